@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// How the core tells its user that something went wrong.  The core never
+// prints and never shows a window: it hands each problem to a Report sink.
+// Command-line tools print to stderr; the editor shows message boxes.
+struct REPORT_ITEM {
+    std::string file;  // empty when no file is involved
+    int line = 0;      // 0 when there is no line
+    std::string text;
+
+    // "file:line: text", "file: text" or "text".
+    std::string format() const {
+        std::string out;
+        if (!file.empty()) {
+            out = file;
+            if (line > 0) out += ":" + std::to_string(line);
+            out += ": ";
+        }
+        return out + text;
+    }
+};
+
+class Report {
+public:
+    virtual ~Report() = default;
+    virtual void report(const REPORT_ITEM& item) = 0;
+    void report(std::string file, int line, std::string text) {
+        report(REPORT_ITEM{std::move(file), line, std::move(text)});
+    }
+};
+
+// Keeps every report; tests and callers that decide later what to show use it.
+class CollectingReport : public Report {
+public:
+    std::vector<REPORT_ITEM> items;
+    void report(const REPORT_ITEM& item) override { items.push_back(item); }
+    using Report::report;
+};
+
+// The sink used where no caller can pass one down (the text word finding no
+// font deep inside a template run).  Discards reports until a program sets it.
+Report& process_report();
+void set_process_report(Report* sink);

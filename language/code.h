@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/path.h"
+#include "language/value.h"
+
+namespace FORTH {
+
+class FMACHINE;
+
+// A word's implementation: runs on the machine with the instruction's param.
+using HANDLER = void (*)(FMACHINE& machine, int param);
+
+// One compiled instruction, and the dictionary's entry for a name.
+struct FCALL {
+    HANDLER handler = nullptr;
+    int param = 0;
+};
+
+// A compiled template program together with the state of its compiler.
+class CODE {
+public:
+    std::vector<VALUE> literals;
+    std::vector<VALUE> var_init;
+    std::vector<FCALL> program;
+    std::map<std::string, FCALL> dictionary;  // byte-wise, case-sensitive
+    std::vector<std::string> undefined_names;
+    PATH literal_path{2};
+    PNT curve_buffer[3];
+    int literal_state = 0;
+
+    CODE();  // empty, then clear(): knows the built-in words
+    CODE(const CODE& other);
+    CODE& operator=(const CODE& other);
+    virtual ~CODE();
+
+    void clear();
+    void register_builtins();
+    void define(const std::string& name, HANDLER handler, int param);
+    void declare(const std::string& name, const FVALUE& initial);
+    void declare_points(int n);   // P0 .. P(n-1), number 0
+    void declare_scalars(int n);  // S0 .. S(n-1), number 0
+    // Appends the compiled text; raises kinds 5..7 on a malformed path literal.
+    void compile(std::string_view text);
+    void compile_token(std::string_view token);
+};
+
+// Handlers of the instructions that no built-in name reaches directly.
+void push_literal(FMACHINE& m, int param);
+void fetch_var(FMACHINE& m, int param);
+void store_var(FMACHINE& m, int param);
+void undefined_word(FMACHINE& m, int param);
+
+}  // namespace FORTH

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geometry/path.h"
+#include "shapes/shape.h"
+
+// A template error met while a shape was evaluated.
+struct EVAL_ERROR {
+    int shape = 0;
+    std::string template_name;
+    int kind = 0;
+    std::string message;  // the error's what(): the fuller text where there is one
+};
+
+// The one way callers evaluate shapes: a language error never escapes, the
+// path keeps what was appended before it, and each template's error is kept
+// once however many frames or shapes hit it.
+class EVALUATION_ERRORS {
+public:
+    std::vector<EVAL_ERROR> errors;  // first error of each template, in order met
+
+    // Evaluates s into out; returns false when a language error ended it.
+    bool evaluate(FSHAPE& s, PATH& out, int shape_index, const std::string& template_name);
+
+private:
+    std::set<std::string> seen_;
+};

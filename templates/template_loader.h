@@ -1,0 +1,46 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "geometry/report.h"
+#include "templates/template.h"
+
+// A language error met while a block of the template file was finished.
+struct TEMPLATE_ERROR {
+    std::string name;  // template name
+    int line = 0;      // line of the block's TEMPLATE header
+    int kind = 0;      // error_kind
+    std::string message;
+};
+
+// The library of templates by name, read from template.set.
+class TemplateLoader {
+public:
+    // std::map nodes never move, so references to templates stay valid.
+    // std::string compares as unsigned bytes (char_traits<char>::compare).
+    std::map<std::string, FSHAPE_TPL> by_name;
+    std::list<TEMPLATE_ERROR> errors;  // one per failing block, in file order
+
+    TemplateLoader() = default;
+    // Reads the template file; never fails.  A file that cannot be opened is
+    // reported ("Error loading template file") and leaves the library empty;
+    // bad counts and language errors are reported with file and line.
+    explicit TemplateLoader(const std::string& path, Report& report);
+    virtual ~TemplateLoader() = default;
+
+    // Whether the file could be opened at all.
+    bool loaded() const { return loaded_; }
+
+    FSHAPE_TPL& lookup(const std::string& name);  // adds an empty template
+    template <class List>
+    bool list_names(List& out) const {
+        if (by_name.empty()) return false;
+        for (const auto& entry : by_name) out.push_back(entry.first);
+        return true;
+    }
+
+private:
+    bool loaded_ = false;
+};
