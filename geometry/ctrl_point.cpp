@@ -56,9 +56,13 @@ double axis_coordinate(PNT r, PNT axis) {
 
 }  // namespace
 
-FRAME frame(const CTRL_POINTS& slots, int i) { return frame_at_depth(slots, i, 0); }
+FRAME frame(const CTRL_POINTS& slots, int i) {
+    return frame_at_depth(slots, i, 0);
+}
 
-PNT position(const CTRL_POINTS& slots, int i) { return position_at_depth(slots, i, 0); }
+PNT position(const CTRL_POINTS& slots, int i) {
+    return position_at_depth(slots, i, 0);
+}
 
 void place(CTRL_POINTS& slots, int i, PNT q) {
     CTRL_POINT& p = slots[i];

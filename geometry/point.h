@@ -17,12 +17,24 @@ struct PNT {
     friend bool operator==(PNT a, PNT b) = default;
 };
 
-inline PNT operator+(PNT a, PNT b) { return {a.x + b.x, a.y + b.y}; }
-inline PNT operator-(PNT a, PNT b) { return {a.x - b.x, a.y - b.y}; }
-inline PNT operator*(PNT a, double s) { return {a.x * s, a.y * s}; }
-inline PNT operator*(double s, PNT a) { return {a.x * s, a.y * s}; }
-inline PNT operator/(PNT a, double s) { return {a.x / s, a.y / s}; }
-inline double dot(PNT a, PNT b) { return a.x * b.x + a.y * b.y; }
+inline PNT operator+(PNT a, PNT b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline PNT operator-(PNT a, PNT b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline PNT operator*(PNT a, double s) {
+    return {a.x * s, a.y * s};
+}
+inline PNT operator*(double s, PNT a) {
+    return {a.x * s, a.y * s};
+}
+inline PNT operator/(PNT a, double s) {
+    return {a.x / s, a.y / s};
+}
+inline double dot(PNT a, PNT b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 // Turns a by n quarter turns: 1 gives (y, -x), 3 (or -1) gives (-y, x),
 // which is the direction turned to the right as seen on the canvas.

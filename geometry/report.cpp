@@ -3,7 +3,7 @@
 namespace {
 
 class DiscardingReport : public Report {
-public:
+  public:
     void report(const REPORT_ITEM&) override {}
     using Report::report;
 };
@@ -13,6 +13,10 @@ Report* current = &discard;
 
 }  // namespace
 
-Report& process_report() { return *current; }
+Report& process_report() {
+    return *current;
+}
 
-void set_process_report(Report* sink) { current = sink ? sink : &discard; }
+void set_process_report(Report* sink) {
+    current = sink ? sink : &discard;
+}

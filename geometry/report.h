@@ -25,7 +25,7 @@ struct REPORT_ITEM {
 };
 
 class Report {
-public:
+  public:
     virtual ~Report() = default;
     virtual void report(const REPORT_ITEM& item) = 0;
     void report(std::string file, int line, std::string text) {
@@ -35,7 +35,7 @@ public:
 
 // Keeps every report; tests and callers that decide later what to show use it.
 class CollectingReport : public Report {
-public:
+  public:
     std::vector<REPORT_ITEM> items;
     void report(const REPORT_ITEM& item) override { items.push_back(item); }
     using Report::report;
