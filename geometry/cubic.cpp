@@ -15,6 +15,16 @@ bool distinct(PNT a, PNT b) {
     return dot(d, d) > 0;
 }
 
+// The error test of an offset compares squares of distances computed from the
+// coordinates; for a tolerance below this fraction of them it measures rounding.
+constexpr double kRoundingLimit = 1e-12;
+
+double magnitude(const CUBIC& c) {
+    double m = 0;
+    for (const PNT& p : c.p) m = std::fmax(m, std::fmax(std::fabs(p.x), std::fabs(p.y)));
+    return m;
+}
+
 bool finite(PNT a) {
     return std::isfinite(a.x) && std::isfinite(a.y);
 }
@@ -92,12 +102,19 @@ CUBIC offset_candidate(const CUBIC& s, double da, double db) {
 
 int offset_curve_at(const CUBIC& s, double da, double db, bool first, PATH& out, int depth) {
     CUBIC o = offset_candidate(s, da, db);
+    // Coordinates so large that the offset overflows stay so when split.
+    if (!finite(o)) return 0;
     double tol = 0.05 * (da + db);
     double err = offset_error(s, o, da, db);
-    // An error that is not finite (coordinates so large that the squares
-    // overflow) does not shrink by splitting, so it is taken as it stands.
-    if (err <= tol * tol || depth >= kMaxSubdivision || !std::isfinite(err)) {
-        if (!finite(o)) return 0;
+    // Splitting cannot help (so the candidate is taken as it stands) when the
+    // piece is one point with no side to offset to (its offset is the piece
+    // itself, which keeps a subpath through it whole), when the error is not
+    // finite, or when the tolerance is below the rounding of the coordinates.
+    bool point =
+        !distinct(s.p[0], s.p[1]) && !distinct(s.p[0], s.p[2]) && !distinct(s.p[0], s.p[3]);
+    bool below_rounding = tol != 0 && std::fabs(tol) < magnitude(s) * kRoundingLimit;
+    if (err <= tol * tol || depth >= kMaxSubdivision || point || below_rounding ||
+        !std::isfinite(err)) {
         if (first) out.append(ART_MOVETO, o.p[0], o.p[0], o.p[0]);
         out.append(ART_CURVETO, o.p[1], o.p[2], o.p[3]);
         return 1;
