@@ -7,32 +7,49 @@
 
 #include "shapes/shape.h"
 
-// Returned by prev/next/first/last for a shape that has no keyframe.
+// Returned by prev/next/first/last for a shape that has no keyframe at a
+// frame >= 0.  Real keyframes never carry it: those four operations look only
+// at frames >= 0.
 constexpr int kNoKeyframe = -1;
 
 // The keyframes: one SHAPE_KEY per (shape number, frame number).
 class FRAME_MAP {
-public:
+  public:
     std::map<std::pair<int, int>, SHAPE_KEY> keys;  // by shape, then frame
+    // The animation's length in frames: raised by add, recomputed by remove,
+    // left alone by get and remove_shape.
     int last_frame = 0;
+    // Set and cleared by the editor's playback, cleared by loading; never read here.
     bool playing = false;
 
     virtual ~FRAME_MAP() = default;
 
     int add(int shape, int frame, const SHAPE_KEY& key);  // 0 done, 2 already there
-    SHAPE_KEY& get(int shape, int frame);                  // adds a default key when missing
+    SHAPE_KEY& get(int shape, int frame);                 // adds a default key when missing
     bool contains(int shape, int frame) const;
     int remove(int shape, int frame);  // 0 done, 1 no such keyframe
+    // The greatest keyframe of the shape below frame, or else the smallest at
+    // or above it; kNoKeyframe when the shape has none.
     int prev(int shape, int frame) const;
+    // The least keyframe of the shape above frame, or else the greatest at or
+    // below it; kNoKeyframe when the shape has none.
     int next(int shape, int frame) const;
-    int first(int shape) const;
-    int last(int shape) const;
+    int first(int shape) const;  // kNoKeyframe when the shape has none
+    int last(int shape) const;   // kNoKeyframe when the shape has none
     bool has_keys(int shape) const;
+    // Deletes every keyframe of the shape and moves those of later shapes
+    // down by one shape number.
     void remove_shape(int shape);
-    // Keyframe lines of the sequence file; renumber[s] is the file number of
-    // shape s (shapes not in the table are not written).
+    // Keyframe lines of the sequence file, each ended by "\r\n" (the file's
+    // line end, so the writer copies the text as it is); renumber[s] is the
+    // file number of shape s, and shapes outside the table or numbered below 0
+    // are not written.
     std::string serialize(const std::vector<int>& renumber) const;
     int size() const { return static_cast<int>(keys.size()); }
+
+    // The keyframes of a shape at frames >= 0, in frame order: [begin, end).
+    using const_iterator = std::map<std::pair<int, int>, SHAPE_KEY>::const_iterator;
+    std::pair<const_iterator, const_iterator> shape_range(int shape) const;
 };
 
 // Poses a shape from a key: slots in increasing order, then the attributes.
@@ -40,3 +57,7 @@ public:
 void apply_key(FSHAPE& shape, const SHAPE_KEY& key);
 // n points at the origin, colour 255, width 0, alpha 1.0.
 SHAPE_KEY blank_key(int n);
+
+// Appends one keyframe line, "%d %d %u %d %f" and " %f %f" per point, ended
+// by "\r\n", in the C locale's notation.
+void append_keyframe_line(std::string& out, int shape, int frame, const SHAPE_KEY& key);

@@ -12,8 +12,8 @@
 #include "templates/template_loader.h"
 
 // Everything that makes up the animation being edited or rendered.  Fields are
-// declared in construction order, so they are destroyed in reverse; shapes and
-// the animator are declared last and so go first.
+// declared in construction order, so the members are destroyed in reverse;
+// the destructor releases the shapes and then the animator before that.
 struct SEQUENCE_DOCUMENT {
     FRAME_MAP frames;
     TemplateLoader templates;
@@ -31,6 +31,9 @@ struct SEQUENCE_DOCUMENT {
     // and "strlng.ini"); never fails.
     SEQUENCE_DOCUMENT(Report& report, const std::string& template_path = "template.set",
                       const std::string& strings_path = "strlng.ini");
+    ~SEQUENCE_DOCUMENT();
+    SEQUENCE_DOCUMENT(const SEQUENCE_DOCUMENT&) = delete;
+    SEQUENCE_DOCUMENT& operator=(const SEQUENCE_DOCUMENT&) = delete;
 
     // Removes every keyframe and shape; keeps templates, strings, animator,
     // current_frame and batch.
@@ -38,4 +41,7 @@ struct SEQUENCE_DOCUMENT {
     // Appends a shape made from the named template; returns it.
     FSHAPE& append_shape(const std::string& template_name);
     void replace_animator(std::unique_ptr<FRAME_ANIMATOR> a);
+    // Destroys the old animator first, so that two never hold memory at once,
+    // then builds one from the templates, names, keyframes and shape count.
+    FRAME_ANIMATOR& rebuild_animator();
 };

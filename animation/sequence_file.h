@@ -4,17 +4,29 @@
 
 #include "animation/sequence_document.h"
 
+// Largest frame number a keyframe line may carry: the editor's frame boxes
+// accept 0 to this, and a larger one would make the animator hold frames no
+// one can reach.
+constexpr int kMaxSequenceFrame = 65535;
+
 // The text of a sequence file for the document (TEMPLATE lines, keyframe
-// lines, one empty line), with "\r\n" line ends.
+// lines, one empty line), with "\r\n" line ends and numbers in the C
+// locale's notation.
 std::string sequence_text(SEQUENCE_DOCUMENT& doc);
 
-// Writes the document's sequence file.  The old file is replaced only once
-// the new one is completely written; a failure is reported (file and reason),
-// returns false and leaves the old file and the document unchanged.
+// Writes the document's sequence file.  The text goes to a new file beside
+// the target, is flushed to the disk and then renamed over the target, so the
+// old file is replaced only once the new one is complete; an existing
+// target's permissions are kept.  A failure is reported (file and the
+// system's reason), returns false and leaves the old file and the document
+// unchanged.
 bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
 
-// Replaces the document with the file's content and poses every shape at
-// frame 0.  Returns false (after reporting) when the file cannot be opened or
-// reading fails.  Lines naming an unknown shape or a frame outside 0..65535
-// are skipped with a report.
+// Replaces the document with the file's content (clearing `playing`) and poses
+// every shape at frame 0: with its key there, else with its blank key.
+// Reading ends at the first blank line or the end of the file.  Returns false
+// (after reporting file and reason) when the file cannot be opened or reading
+// fails; the document then holds what was read so far.  Keyframe lines naming
+// a shape not declared before them or a frame outside 0..kMaxSequenceFrame
+// are skipped with a report giving the line; the rest of the file loads.
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);

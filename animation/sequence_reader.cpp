@@ -1,0 +1,100 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "animation/sequence_file.h"
+#include "animation/sequence_line.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+// getline's buffer, which it grows with realloc.
+struct LINE_BUFFER {
+    char* data = nullptr;
+    size_t capacity = 0;
+    LINE_BUFFER() = default;
+    LINE_BUFFER(const LINE_BUFFER&) = delete;
+    LINE_BUFFER& operator=(const LINE_BUFFER&) = delete;
+    ~LINE_BUFFER() { std::free(data); }
+};
+
+void report_error(SEQUENCE_DOCUMENT& doc, const std::string& path, int line,
+                  const std::string& what) {
+    doc.report->report(path, line, what + ": " + std::strerror(errno));
+}
+
+// Takes one keyframe line into the document; reports and skips a line whose
+// shape or frame number cannot be used.
+void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int line_number,
+                        std::string_view line) {
+    FIELD_READER fields(line);
+    long long shape = fields.integer();
+    long long frame = fields.integer();
+    if (shape < 0 || shape >= doc.shape_count) {
+        std::string declared =
+            doc.shape_count == 1 ? "1 shape is" : std::to_string(doc.shape_count) + " shapes are";
+        doc.report->report(path, line_number,
+                           "keyframe of shape " + std::to_string(shape) + ", but only " + declared +
+                               " declared above it; line skipped");
+        return;
+    }
+    if (frame < 0 || frame > kMaxSequenceFrame) {
+        doc.report->report(path, line_number,
+                           "keyframe at frame " + std::to_string(frame) + ", outside 0 to " +
+                               std::to_string(kMaxSequenceFrame) + "; line skipped");
+        return;
+    }
+    FSHAPE& s = *doc.shapes[shape];
+    SHAPE_KEY key = s.snapshot();  // fixes the number of points: one per slot
+    read_key_fields(fields, key);
+    // A second line for the same keyframe is ignored: the first one counts.
+    doc.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
+}
+
+}  // namespace
+
+bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
+    doc.empty();
+    errno = 0;
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        report_error(doc, path, 0, "cannot open sequence file");
+        return false;
+    }
+    LINE_BUFFER buffer;
+    int line_number = 0;
+    for (;;) {
+        errno = 0;
+        ssize_t length = getline(&buffer.data, &buffer.capacity, file.get());
+        if (length < 0) {
+            if (std::ferror(file.get())) {
+                report_error(doc, path, line_number + 1, "cannot read sequence file");
+                return false;
+            }
+            break;  // end of the file
+        }
+        ++line_number;
+        std::string_view line =
+            trim_line(std::string_view(buffer.data, static_cast<size_t>(length)));
+        if (line.empty()) break;
+        if (auto name = template_name_of(line)) {
+            doc.append_shape(*name);
+        } else {
+            read_keyframe_line(doc, path, line_number, line);
+        }
+    }
+    for (int i = 0; i < doc.shape_count; ++i) {
+        FSHAPE& s = *doc.shapes[i];
+        if (doc.frames.contains(i, 0)) {
+            apply_key(s, doc.frames.get(i, 0));
+        } else {
+            apply_key(s, blank_key(s.slot_count()));
+        }
+    }
+    return true;
+}
