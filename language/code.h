@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,11 +24,13 @@ struct FCALL {
 
 // A compiled template program together with the state of its compiler.
 class CODE {
-public:
+  public:
     std::vector<VALUE> literals;
     std::vector<VALUE> var_init;
     std::vector<FCALL> program;
-    std::map<std::string, FCALL> dictionary;  // byte-wise, case-sensitive
+    // Byte-wise, case-sensitive; std::less<> lets bind look names up without
+    // building a string.
+    std::map<std::string, FCALL, std::less<>> dictionary;
     std::vector<std::string> undefined_names;
     PATH literal_path{2};
     PNT curve_buffer[3];

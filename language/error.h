@@ -2,12 +2,13 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 // The one exception of the template language.  error_kind 0..7 selects a fixed
 // message; what() gives the fuller text when the raiser supplied one
 // ("Undefined function called: NAME").
 class error : public std::exception {
-public:
+  public:
     int error_kind;
 
     explicit error(int kind, std::string detail = {})
@@ -15,9 +16,12 @@ public:
 
     // The fixed text for error_kind ("Stack underflow", ...).
     virtual const char* message() const noexcept;
+    // The fuller text when the raiser gave one, else message().
     const char* what() const noexcept override;
+    // The fuller text alone; empty when the raiser gave none.
+    const std::string& detail() const noexcept { return detail_; }
 
-private:
+  private:
     std::string detail_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/ctrl_point.h"
@@ -14,7 +15,7 @@ namespace FORTH {
 
 // The state of one run of a CODE.  Made, loaded, bound, run once, destroyed.
 class FMACHINE {
-public:
+  public:
     std::vector<VALUE> stack;  // bottom first
     std::vector<VALUE> vars;   // by variable index
     const CODE* code;
@@ -24,28 +25,57 @@ public:
     std::vector<std::unique_ptr<PATH>> owned_targets;
     CTRL_POINTS* shape_points = nullptr;  // rewritten by PIVOT and SPECIAL
 
-    explicit FMACHINE(const CODE* code_) : code(code_) {}
+    explicit FMACHINE(const CODE* code_);
     FMACHINE(const FMACHINE&) = delete;
     FMACHINE& operator=(const FMACHINE&) = delete;
     ~FMACHINE();
 
     void load_variables();
     // Stores a copy of value in the variable name, if the code declared it.
-    void bind(const std::string& name, const FVALUE& value);
+    void bind(std::string_view name, const FVALUE& value);
     // P0.. to the positions of the first point_count slots, S0.. to the u of the rest.
     void bind_slots(int point_count, CTRL_POINTS& slots);
     void run();
 
     // Typed stack access shared by every word.
-    FVALUE& peek(int depth);
-    void push_number(double d);
-    void push_point(PNT p);
-    void push_value(VALUE v);
-    void pop_values(int n);
+    FVALUE& peek(int depth) {
+        if (depth >= static_cast<int>(stack.size())) raise(kStackUnderflow);
+        return *stack[stack.size() - 1 - depth];
+    }
+    void push_number(double d) { stack.emplace_back(new FVX<double>(d)); }
+    void push_point(PNT p) { stack.emplace_back(new FVX<PNT>(p)); }
+    void push_path(PATH&& p) { stack.emplace_back(new FVX<PATH>(std::move(p))); }
+    void push_value(VALUE v) { stack.push_back(std::move(v)); }
+    void pop_values(int n) {
+        if (n <= 0) return;
+        if (n > static_cast<int>(stack.size())) raise(kStackUnderflow);
+        stack.resize(stack.size() - n);
+    }
     [[noreturn]] void raise(int kind);
+    // Raises with a fuller text than the kind's fixed message.
+    [[noreturn]] void raise(int kind, std::string detail);
 
-    // The current target; raises when there is none.
-    PATH& target();
+    // Raises kind 0 unless the stack holds at least n values.
+    void require(int n) {
+        if (n > static_cast<int>(stack.size())) raise(kStackUnderflow);
+    }
+    // The value at depth, of the named type; kind 0 if missing, 1 if mistyped.
+    double& number_at(int depth) { return as_number(peek(depth)); }
+    PNT& point_at(int depth) { return as_point(peek(depth)); }
+    PATH& path_at(int depth) {
+        FVALUE& v = peek(depth);
+        if (!is_path(v)) raise(kTypeMismatch);
+        return path_of(v);
+    }
+
+    // The current target; raises kind 0 when there is none.
+    PATH& target() {
+        if (targets.empty()) raise_no_target();
+        return *targets.back();
+    }
+
+  private:
+    [[noreturn]] void raise_no_target();
 };
 
 }  // namespace FORTH

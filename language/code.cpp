@@ -1,0 +1,183 @@
+#include "language/code.h"
+
+#include <cmath>
+#include <string>
+
+#include "language/builtins.h"
+#include "language/error.h"
+#include "language/number_syntax.h"
+
+namespace FORTH {
+
+namespace {
+
+std::vector<VALUE> clone_all(const std::vector<VALUE>& values) {
+    std::vector<VALUE> out;
+    out.reserve(values.size());
+    for (const VALUE& v : values) out.emplace_back(v->clone());
+    return out;
+}
+
+bool is_separator(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Point types of a path literal, with the close-figure bit (1) cleared.
+constexpr int kPointLine = 2;
+constexpr int kPointBezier = 4;
+constexpr int kPointMove = 6;
+
+// The third number of a path-literal point, truncated and with its lowest bit
+// cleared; anything that is not one of the known types comes out as 0.
+int point_type(double t) {
+    double whole = std::trunc(t);
+    if (!(whole >= 0 && whole < 8)) return 0;  // also refuses NaN before the cast
+    return static_cast<int>(whole) & ~1;
+}
+
+}  // namespace
+
+CODE::CODE() {
+    clear();
+}
+
+CODE::CODE(const CODE& other)
+    : literals(clone_all(other.literals)),
+      var_init(clone_all(other.var_init)),
+      program(other.program),
+      dictionary(other.dictionary),
+      undefined_names(other.undefined_names),
+      literal_path(other.literal_path),
+      curve_buffer{other.curve_buffer[0], other.curve_buffer[1], other.curve_buffer[2]},
+      literal_state(other.literal_state) {}
+
+CODE& CODE::operator=(const CODE& other) {
+    if (this != &other) {
+        literals = clone_all(other.literals);
+        var_init = clone_all(other.var_init);
+        program = other.program;
+        dictionary = other.dictionary;
+        undefined_names = other.undefined_names;
+        literal_path = other.literal_path;
+        for (int i = 0; i < 3; ++i) curve_buffer[i] = other.curve_buffer[i];
+        literal_state = other.literal_state;
+    }
+    return *this;
+}
+
+CODE::~CODE() = default;
+
+void CODE::clear() {
+    undefined_names.clear();
+    var_init.clear();
+    literals.clear();
+    program.clear();
+    dictionary.clear();
+    register_builtins();
+}
+
+void CODE::register_builtins() {
+    for (const BUILTIN& word : builtin_words()) define(word.name, word.handler, word.param);
+}
+
+void CODE::define(const std::string& name, HANDLER handler, int param) {
+    dictionary.insert_or_assign(name, FCALL{handler, param});
+}
+
+void CODE::declare(const std::string& name, const FVALUE& initial) {
+    const std::string key = name + "=";
+    auto it = dictionary.find(key);
+    if (it == dictionary.end()) {
+        var_init.emplace_back(initial.clone());
+        const int i = static_cast<int>(var_init.size()) - 1;
+        define(key, store_var, i);
+        define(name, fetch_var, i);
+        return;
+    }
+    var_init[it->second.param].reset(initial.clone());
+}
+
+void CODE::declare_points(int n) {
+    for (int j = 0; j < n; ++j) declare("P" + std::to_string(j), FVX<double>(0));
+}
+
+void CODE::declare_scalars(int n) {
+    for (int j = 0; j < n; ++j) declare("S" + std::to_string(j), FVX<double>(0));
+}
+
+void CODE::compile(std::string_view text) {
+    literal_state = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && is_separator(text[i])) ++i;
+        size_t start = i;
+        while (i < text.size() && !is_separator(text[i])) ++i;
+        if (i > start) compile_token(text.substr(start, i - start));
+    }
+}
+
+void CODE::compile_token(std::string_view token) {
+    if (token.empty()) return;  // compile never makes one; nothing to compile
+    if (token == "[") {
+        if (literal_state != 0) throw error(kPathBeginUnexpected);
+        literal_path.reset();
+        literal_state = 1;
+        return;
+    }
+    if (token == "]") {
+        if (literal_state != 1) throw error(kPathEndUnexpected);
+        // The outline closes back to its first point.  An empty literal has no
+        // first point and stays empty.
+        if (literal_path.count > 0) {
+            const ArtBpath& first = literal_path[0];
+            const double x = first.x1, y = first.y1;
+            literal_path.append(ART_MOVETO, x, y, x, y, x, y);
+        }
+        literals.emplace_back(new FVX<PATH>(literal_path));
+        program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
+        literal_state = 0;
+        return;
+    }
+    if (literal_state > 0) {
+        double n[3];
+        if (scan_three_floats(token, n) < 3) throw error(kThreeNumsUnexpected);
+        const double x = n[0], y = n[1];
+        switch (point_type(n[2])) {
+            case kPointMove:
+                literal_path.append(ART_MOVETO, x, y, x, y, x, y);
+                break;
+            case kPointLine:
+                literal_path.append(ART_LINETO, x, y, x, y, x, y);
+                break;
+            case kPointBezier:
+                curve_buffer[literal_state - 1] = PNT(x, y);
+                if (literal_state == 3) {
+                    literal_path.append(ART_CURVETO, curve_buffer[0], curve_buffer[1],
+                                        curve_buffer[2]);
+                    literal_state = 1;
+                } else {
+                    ++literal_state;
+                }
+                break;
+            default:
+                break;  // unknown point types are skipped
+        }
+        return;
+    }
+    if (std::optional<double> number = parse_number(token)) {
+        literals.emplace_back(new FVX<double>(*number));
+        program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
+        return;
+    }
+    if (token.back() == '=')
+        declare(std::string(token.substr(0, token.size() - 1)), FVX<double>(0));
+    auto it = dictionary.find(token);
+    if (it != dictionary.end()) {
+        program.push_back(it->second);
+        return;
+    }
+    undefined_names.emplace_back(token);
+    program.push_back({undefined_word, static_cast<int>(undefined_names.size()) - 1});
+}
+
+}  // namespace FORTH

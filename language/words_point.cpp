@@ -1,0 +1,94 @@
+// Point words: P, the kind constants PTA .. PTSPEC, MID SYMM LTURN RTURN NORM
+// OFFSET MITER.
+
+#include <cmath>
+
+#include "language/machine.h"
+#include "language/words.h"
+
+namespace FORTH {
+
+namespace {
+
+// Replaces the top n operands by the point result, reusing the deepest
+// operand's value when it is a point.
+void leave_point(FMACHINE& m, int n, PNT result) {
+    auto& s = m.stack;
+    FVALUE& deepest = *s[s.size() - n];
+    if (is_point(deepest)) {
+        static_cast<FVX<PNT>&>(deepest).value = result;
+        s.resize(s.size() - (n - 1));
+    } else {
+        s.resize(s.size() - n);
+        m.push_point(result);
+    }
+}
+
+}  // namespace
+
+void word_make_point(FMACHINE& m, int) {
+    m.require(2);
+    const double x = m.number_at(1);
+    const double y = m.number_at(0);
+    leave_point(m, 2, PNT(x, y));
+}
+
+void word_push_param(FMACHINE& m, int param) {
+    m.push_number(param);
+}
+
+void word_mid(FMACHINE& m, int) {
+    m.require(2);
+    const PNT a = m.point_at(1);
+    const PNT b = m.point_at(0);
+    leave_point(m, 2, PNT((a.x + b.x) * 0.5, (a.y + b.y) * 0.5));
+}
+
+void word_symm(FMACHINE& m, int) {
+    m.require(3);
+    const PNT a = m.point_at(2);
+    const PNT b = m.point_at(1);
+    const PNT p = m.point_at(0);
+    leave_point(m, 3, mirror(p, a, b));
+}
+
+void word_lturn(FMACHINE& m, int) {
+    m.require(2);
+    const PNT p = m.point_at(1);
+    const double n = m.number_at(0);
+    const double c = std::cos(n), s = std::sin(n);
+    leave_point(m, 2, PNT(c * p.x - s * p.y, s * p.x + c * p.y));
+}
+
+void word_rturn(FMACHINE& m, int) {
+    m.require(2);
+    const PNT p = m.point_at(1);
+    const double n = m.number_at(0);
+    const double c = std::cos(n), s = std::sin(n);
+    leave_point(m, 2, PNT(c * p.x + s * p.y, -s * p.x + c * p.y));
+}
+
+void word_norm(FMACHINE& m, int) {
+    const PNT p = m.point_at(0);
+    const double len = std::sqrt(p.x * p.x + p.y * p.y);
+    leave_point(m, 1, PNT(p.x / len, p.y / len));
+}
+
+void word_offset(FMACHINE& m, int) {
+    m.require(3);
+    const PNT a = m.point_at(2);
+    const PNT b = m.point_at(1);
+    const double n = m.number_at(0);
+    leave_point(m, 3, segment_normal(a, b, n));
+}
+
+void word_miter(FMACHINE& m, int) {
+    m.require(4);
+    const PNT p1 = m.point_at(3);
+    const PNT p2 = m.point_at(2);
+    const PNT p3 = m.point_at(1);
+    const double n = m.number_at(0);
+    leave_point(m, 4, miter_point(p1, p2, p3, n));
+}
+
+}  // namespace FORTH

@@ -1,0 +1,72 @@
+// Control-point words: PIVOT and SPECIAL rewrite the slots of the shape (or
+// template prototype) being run.
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "language/machine.h"
+#include "language/words.h"
+
+namespace FORTH {
+
+namespace {
+
+std::string number_text(double x) {
+    if (std::isnan(x)) return "nan";
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, end);
+}
+
+int slot_count(const FMACHINE& m) {
+    return m.shape_points ? static_cast<int>(m.shape_points->size()) : 0;
+}
+
+// Index conversion: x + 0.5 truncated toward zero.  The result must lie in
+// 0 .. limit - 1; anything else (NaN included) is refused before the cast.
+int to_index(FMACHINE& m, double x, int limit, const char* word, const char* what) {
+    const double whole = std::trunc(x + 0.5);
+    if (!(whole >= 0 && whole < limit)) {
+        std::string text = std::string(word) + ": " + what + " " + number_text(x);
+        if (limit == 0 && !m.shape_points) {
+            text += " given, but there are no control points to rewrite";
+        } else {
+            text += " is outside 0.." + std::to_string(limit - 1);
+        }
+        m.raise(kIntegerExpected, text);
+    }
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+// ( n_kind n_from n_to p n_index -- )
+void word_pivot(FMACHINE& m, int) {
+    const int slots = slot_count(m);
+    const int i = to_index(m, m.number_at(0), slots, "PIVOT", "slot");
+    m.stack.pop_back();
+    const int to = to_index(m, m.number_at(1), slots, "PIVOT", "link to slot");
+    const int from = to_index(m, m.number_at(2), slots, "PIVOT", "link from slot");
+    const int kind = to_index(m, m.number_at(3), kCtrlKindCount, "PIVOT", "kind");
+    // Every operand is read before the slot changes, so a refused PIVOT
+    // leaves the slot as it was.
+    const PNT p = m.point_at(0);
+    CTRL_POINT& slot = (*m.shape_points)[i];
+    slot.kind = kind;
+    slot.from = from;
+    slot.to = to;
+    place(*m.shape_points, i, p);
+    m.stack.resize(m.stack.size() - 4);
+}
+
+// ( n_value n_index -- )
+void word_special(FMACHINE& m, int) {
+    const double index = m.number_at(0);
+    const double value = m.number_at(1);
+    const int i = to_index(m, index, slot_count(m), "SPECIAL", "slot");
+    m.stack.resize(m.stack.size() - 2);
+    (*m.shape_points)[i] = CTRL_POINT{PTSPEC, value, 0, -1, -1};
+}
+
+}  // namespace FORTH
