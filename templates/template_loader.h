@@ -7,17 +7,20 @@
 #include "geometry/report.h"
 #include "templates/template.h"
 
+class error;
+struct TEMPLATE_BLOCK;
+
 // A language error met while a block of the template file was finished.
 struct TEMPLATE_ERROR {
-    std::string name;  // template name
-    int line = 0;      // line of the block's TEMPLATE header
-    int kind = 0;      // error_kind
-    std::string message;
+    std::string name;     // template name
+    int line = 0;         // line of the block's TEMPLATE header
+    int kind = 0;         // error_kind
+    std::string message;  // the error's what(): the fuller text where there is one
 };
 
 // The library of templates by name, read from template.set.
 class TemplateLoader {
-public:
+  public:
     // std::map nodes never move, so references to templates stay valid.
     // std::string compares as unsigned bytes (char_traits<char>::compare).
     std::map<std::string, FSHAPE_TPL> by_name;
@@ -32,6 +35,8 @@ public:
 
     // Whether the file could be opened at all.
     bool loaded() const { return loaded_; }
+    // Blocks refused for their counts (reported, not added to the library).
+    int rejected() const { return rejected_; }
 
     FSHAPE_TPL& lookup(const std::string& name);  // adds an empty template
     template <class List>
@@ -41,6 +46,11 @@ public:
         return true;
     }
 
-private:
+  private:
     bool loaded_ = false;
+    int rejected_ = 0;
+
+    void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, Report& report);
+    void add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
+                   const std::string& path, Report& report);
 };

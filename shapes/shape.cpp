@@ -1,0 +1,52 @@
+#include "shapes/shape.h"
+
+#include <cmath>
+#include <limits>
+
+#include "language/machine.h"
+
+namespace {
+
+// A shape whose slots all lie within a pixel of the origin (a freshly added
+// one) draws nothing.  The sum is truncated to an integer after every slot, as
+// the editor has always done; a sum too large for an int, or NaN, is simply
+// "not empty" rather than an overflowing conversion.
+bool is_empty(const CTRL_POINTS& points) {
+    constexpr double kIntLimit = static_cast<double>(std::numeric_limits<int>::max()) + 1.0;
+    double accumulator = 0;
+    for (const CTRL_POINT& p : points) {
+        double sum = accumulator + p.u * p.u + p.v * p.v;
+        if (!(sum < kIntLimit)) return false;
+        accumulator = std::trunc(sum);
+    }
+    return accumulator == 0;
+}
+
+}  // namespace
+
+SHAPE_KEY XSHAPE::snapshot() const {
+    SHAPE_KEY key;
+    key.points.reserve(points.size());
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        key.points.push_back(position(points, i));
+    }
+    key.colour = colour;
+    key.width = width;
+    key.alpha = alpha;
+    return key;
+}
+
+// Links are slot indexes, so the copied prototype's links already point into
+// this shape's own slots.
+FSHAPE::FSHAPE(const FSHAPE_TPL& t) : tpl(&t) {
+    points = t.slots;
+}
+
+void FSHAPE::evaluate(PATH& out) {
+    if (is_empty(points)) return;
+    FORTH::FMACHINE machine(&tpl->code);
+    machine.load_variables();
+    machine.targets.push_back(&out);
+    machine.bind_slots(tpl->point_count, points);
+    machine.run();
+}
