@@ -1,0 +1,6 @@
+#pragma once
+
+// The subcommands of tamlor-template.  Each takes the arguments after its
+// name and returns the program's exit code.
+
+int run_command(int argc, char** argv);

@@ -1,0 +1,129 @@
+// tamlor-template eval: makes a shape of one template, poses it and prints
+// the path its evaluation draws.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "print_path.h"
+#include "shapes/evaluation_errors.h"
+#include "shapes/shape.h"
+#include "templates/template_loader.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tamlor-template eval FILE NAME [X,Y ...] [--params V ...]\n"
+    "\n"
+    "Loads the template file FILE, makes a shape of template NAME, places its\n"
+    "slots 0, 1, ... at the given points in order (as dragging their handles\n"
+    "does), sets its scalar parameters 0, 1, ... to the given values (as the\n"
+    "parameter bars do, usually 0 to 1) and evaluates it into a path with the\n"
+    "odd-even rule.  Prints 'out WIND COUNT' and one line per element:\n"
+    "  CODE x1 y1 x2 y2 x3 y3\n"
+    "On a template-language error the path drawn so far is printed, then\n"
+    "'error KIND MESSAGE'.\n"
+    "Exit status: 0 evaluated, 3 language error, 2 unknown template or bad usage.\n";
+
+// Prints every load problem as it comes; eval shows the template's own
+// error only through the evaluation.
+class StderrReport : public Report {
+  public:
+    void report(const REPORT_ITEM& item) override {
+        std::fprintf(stderr, "%s\n", item.format().c_str());
+    }
+    using Report::report;
+};
+
+bool parse_number(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+bool parse_point(const std::string& text, PNT& out) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    return parse_number(text.substr(0, comma), out.x) &&
+           parse_number(text.substr(comma + 1), out.y);
+}
+
+int bad_usage(const std::string& why) {
+    std::fprintf(stderr, "tamlor-template eval: %s\n\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int eval_command(int argc, char** argv) {
+    std::vector<std::string> words;
+    std::vector<PNT> points;
+    std::vector<double> params;
+    bool in_params = false;
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--params") {
+            if (words.size() < 2) return bad_usage("FILE and NAME come before --params");
+            in_params = true;
+            continue;
+        }
+        if (words.size() < 2) {
+            words.push_back(arg);
+        } else if (in_params) {
+            double v;
+            if (!parse_number(arg, v)) return bad_usage("not a parameter value: '" + arg + "'");
+            params.push_back(v);
+        } else {
+            PNT p;
+            if (!parse_point(arg, p)) return bad_usage("not a point X,Y: '" + arg + "'");
+            points.push_back(p);
+        }
+    }
+    if (words.size() < 2) return bad_usage("FILE and NAME are required");
+    const std::string& file = words[0];
+    const std::string& name = words[1];
+
+    StderrReport report;
+    TemplateLoader library(file, report);
+    auto found = library.by_name.find(name);
+    if (found == library.by_name.end()) {
+        std::fprintf(stderr, "tamlor-template eval: %s defines no template named \"%s\"\n",
+                     file.c_str(), name.c_str());
+        return 2;
+    }
+    FSHAPE shape(found->second);
+    const int point_count = shape.point_count();
+    const int scalar_count = shape.slot_count() - point_count;
+    if (static_cast<int>(points.size()) > shape.slot_count()) {
+        return bad_usage("template \"" + name + "\" has " + std::to_string(shape.slot_count()) +
+                         " slots, " + std::to_string(points.size()) + " points given");
+    }
+    if (static_cast<int>(params.size()) > scalar_count) {
+        return bad_usage("template \"" + name + "\" has " + std::to_string(scalar_count) +
+                         " parameters, " + std::to_string(params.size()) + " given");
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        shape.set_point(static_cast<int>(i), points[i].x, points[i].y);
+    }
+    for (size_t j = 0; j < params.size(); ++j) shape.points[point_count + j].u = params[j];
+
+    PATH out(2);
+    out.reset();
+    EVALUATION_ERRORS errors;
+    bool ok = errors.evaluate(shape, out, 0, name);
+    std::cout << "out " << out.wind << ' ' << out.count << '\n';
+    print_elements(std::cout, out);
+    if (ok) return 0;
+    const EVAL_ERROR& e = errors.errors.front();
+    std::cout << "error " << e.kind << ' ' << e.message << '\n';
+    return 3;
+}
