@@ -6,12 +6,6 @@
 
 namespace {
 
-// More ticks than this cannot be told apart along any path that fits on the
-// 768 x 384 canvas; the bound keeps a huge count from building a path of
-// gigabytes.  It also bounds the ticks of one piece, so that a spacing below
-// the rounding step of the phase cannot loop without end.
-constexpr int kMaxTicks = 10000;
-
 // Whole-pixel coordinates are clamped to this, far outside any canvas, so that
 // their differences and squares stay exact in 64-bit integers.
 constexpr double kMaxCoordinate = 1e9;

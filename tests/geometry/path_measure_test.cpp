@@ -178,8 +178,8 @@ TEST(AddTicks, AHugeCountIsBounded) {
     line.append(ART_CURVETO, 700, 300, 0, 300, 0, 0);
     PATH out = empty_path();
     add_ticks(line, out, INT_MAX, 1);
-    EXPECT_GE(out.count, 2 * 10000);
-    EXPECT_LE(out.count, 2 * 10010);
+    EXPECT_GE(out.count, 2 * kMaxTicks);
+    EXPECT_LE(out.count, 2 * (kMaxTicks + 10));
 }
 
 TEST(LineTicks, TicksAndCarriesThePhase) {
@@ -226,7 +226,7 @@ TEST(LineTicks, UnusableInputAppendsNothingAndEnds) {
     // A spacing below the rounding step of the phase still ends.
     PATH out = empty_path();
     line_ticks(out, 0, 0, 100, 0, 50, 1e-300, 1);
-    EXPECT_LE(out.count, 2 * 10001);
+    EXPECT_LE(out.count, 2 * (kMaxTicks + 1));
 }
 
 TEST(CurveTicks, TickToTheLeftOfTravel) {
