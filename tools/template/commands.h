@@ -4,3 +4,5 @@
 // name and returns the program's exit code.
 
 int run_command(int argc, char** argv);
+int check_command(int argc, char** argv);
+int eval_command(int argc, char** argv);

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "print_path.h"
+#include "language/error.h"
 #include "shapes/evaluation_errors.h"
 #include "shapes/shape.h"
 #include "templates/template_loader.h"
+#include "tools/template/commands.h"
+#include "tools/template/print_path.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tamlor-template eval FILE NAME [X,Y ...] [--params V ...]\n"
-    "\n"
+constexpr const char* kUsage = "usage: tamlor-template eval FILE NAME [X,Y ...] [--params V ...]\n";
+
+constexpr const char* kHelp =
     "Loads the template file FILE, makes a shape of template NAME, places its\n"
     "slots 0, 1, ... at the given points in order (as dragging their handles\n"
     "does), sets its scalar parameters 0, 1, ... to the given values (as the\n"
@@ -54,7 +55,8 @@ bool parse_point(const std::string& text, PNT& out) {
 }
 
 int bad_usage(const std::string& why) {
-    std::fprintf(stderr, "tamlor-template eval: %s\n\n%s", why.c_str(), kUsage);
+    std::fprintf(stderr, "tamlor-template eval: %s\n%s'tamlor-template eval --help' explains.\n",
+                 why.c_str(), kUsage);
     return 2;
 }
 
@@ -68,7 +70,7 @@ int eval_command(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf("%s\n%s", kUsage, kHelp);
             return 0;
         }
         if (arg == "--params") {
@@ -92,13 +94,20 @@ int eval_command(int argc, char** argv) {
     const std::string& file = words[0];
     const std::string& name = words[1];
 
-    StderrReport report;
+    CollectingReport report;
     TemplateLoader library(file, report);
+    if (!library.loaded()) std::fprintf(stderr, "%s\n", report.items.front().format().c_str());
     auto found = library.by_name.find(name);
     if (found == library.by_name.end()) {
         std::fprintf(stderr, "tamlor-template eval: %s defines no template named \"%s\"\n",
                      file.c_str(), name.c_str());
         return 2;
+    }
+    // Problems of other templates are check's business; this one's matter.
+    for (const TEMPLATE_ERROR& e : library.errors) {
+        if (e.name != name) continue;
+        std::fprintf(stderr, "%s:%d: template \"%s\" did not load cleanly: error %d: %s\n",
+                     file.c_str(), e.line, name.c_str(), e.kind, e.message.c_str());
     }
     FSHAPE shape(found->second);
     const int point_count = shape.point_count();
@@ -124,6 +133,9 @@ int eval_command(int argc, char** argv) {
     print_elements(std::cout, out);
     if (ok) return 0;
     const EVAL_ERROR& e = errors.errors.front();
-    std::cout << "error " << e.kind << ' ' << e.message << '\n';
+    const char* message = error(e.kind).message();
+    std::cout << "error " << e.kind << ' ' << message << '\n';
+    // The fuller text names what went wrong ("Undefined function called: X").
+    if (e.message != message) std::fprintf(stderr, "%s\n", e.message.c_str());
     return 3;
 }

@@ -15,6 +15,8 @@ struct SUBCOMMAND {
 
 constexpr SUBCOMMAND kSubcommands[] = {
     {"run", run_command, "[--points N] [--scalars M] TEXT   compile and run template code"},
+    {"check", check_command, "[FILE]   load a template file and list its templates"},
+    {"eval", eval_command, "FILE NAME [X,Y ...] [--params V ...]   draw one template's shape"},
 };
 
 void usage(std::FILE* to) {
