@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "animation/sequence_document.h"
+#include "geometry/report.h"
+
+// One line of a batch file: "OUTPUT SEQUENCE [P1 [P2 [P3]]]".
+struct BATCH_LINE {
+    std::string output;    // output folder, as written
+    std::string sequence;  // sequence file, as written
+    int p1 = 0;
+    int p2 = 0;
+    int p3 = 0;
+};
+
+enum class LINE_KIND { comment, bad, job };
+
+// The longest text field a batch line may hold; longer ones make the line bad.
+constexpr size_t kMaxBatchField = 4095;
+
+// Reads one line (without its line end; leading blanks allowed).  Blank lines
+// and lines with fewer than two fields are bad; a "#" after the leading
+// blanks makes a comment.  Numbers are an optional sign and digits; reading
+// stops at the first one that is not, and it and the rest count as 0.
+// Values beyond the int range are clamped.
+LINE_KIND parse_batch_line(std::string_view line, BATCH_LINE& out);
+
+// A path of a batch file as this system reads it: "\" separates folders
+// like "/", so batch files written for other systems work unchanged.
+std::string native_path(std::string_view path);
+
+// The line with its leading spaces and tabs removed, as reports quote it.
+std::string_view strip_leading_blanks(std::string_view line);
+
+// Creates the folder and every parent: every prefix ending before a "/" or
+// "\" and then the whole path.  Existing folders and failures are not errors here;
+// a folder that cannot be made shows when the files inside it are created.
+void make_folders(const std::string& path);
+
+enum class BATCH_STATUS {
+    done = 0,         // every line read, loaded and rendered
+    some_failed = 1,  // a bad line, or a sequence that did not load or render
+    cannot_open = 2,  // the batch file could not be read at all
+};
+
+// Loads and renders every sequence the batch file names, in order, into the
+// document (whose batch flag it sets).  Progress goes to progress, every
+// problem to report (file and line where there is one).
+BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, Report& report,
+                       std::FILE* progress = stdout);

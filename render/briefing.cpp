@@ -1,0 +1,182 @@
+#include "render/briefing.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "animation/frame_animator.h"
+#include "geometry/ctrl_point.h"
+#include "geometry/path.h"
+#include "render/image.h"
+#include "render/mask_pack.h"
+#include "render/raster.h"
+#include "shapes/evaluation_errors.h"
+
+namespace {
+
+constexpr int kPartCount = 4;
+constexpr double kSamePosition = 1e-7;  // closer than this, a slot has not moved
+constexpr int kOpacityScale = 204;      // the player's full opacity
+
+struct FILE_CLOSE {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSE>;
+
+// One output file of a part: every failure is reported with the file's name
+// and the system's reason, and the caller stops.
+class OUTPUT_FILE {
+  public:
+    bool create(std::string name, Report& report) {
+        name_ = std::move(name);
+        errno = 0;
+        file_.reset(std::fopen(name_.c_str(), "wb"));
+        if (!file_) return fail(report, "cannot create file");
+        size_ = 0;
+        return true;
+    }
+
+    bool write(const void* data, size_t n, Report& report) {
+        errno = 0;
+        if (std::fwrite(data, 1, n, file_.get()) != n) return fail(report, "cannot write file");
+        size_ += static_cast<long long>(n);
+        return true;
+    }
+
+    // Flushes and closes; a write that only fails here (disk full) is caught.
+    bool close(Report& report) {
+        if (!file_) return true;
+        errno = 0;
+        bool flushed = std::fflush(file_.get()) == 0;
+        int flush_errno = errno;
+        bool closed = std::fclose(file_.release()) == 0;
+        if (!flushed) errno = flush_errno;
+        if (!flushed || !closed) return fail(report, "cannot write file");
+        return true;
+    }
+
+    long long size() const { return size_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    bool fail(Report& report, const char* what) {
+        int e = errno;
+        report.report(name_, 0,
+                      std::string(what) + ": " + (e ? std::strerror(e) : "unknown error"));
+        file_.reset();
+        return false;
+    }
+
+    std::string name_;
+    FILE_PTR file_;
+    long long size_ = 0;
+};
+
+void say(std::FILE* progress, const char* text) {
+    if (!progress) return;
+    std::fputs(text, progress);
+    std::fflush(progress);  // progress must show at once
+}
+
+// Whether shape s still has the positions and width of its last mask.
+bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
+    if (!last || static_cast<int>(last->points.size()) != s.slot_count()) return false;
+    if (last->width != s.get_width()) return false;
+    for (int k = 0; k < s.slot_count(); ++k) {
+        PNT p = position(s.points, k);
+        const PNT& q = last->points[k];
+        if (!(std::fabs(p.x - q.x) < kSamePosition && std::fabs(p.y - q.y) < kSamePosition))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string part_file_name(const std::string& path, int part, const char* extension) {
+    std::string name = "part" + std::to_string(part) + extension;
+    return path.empty() ? name : path + "/" + name;
+}
+
+int index_opacity(double alpha) {
+    return opacity_byte(alpha, kOpacityScale);
+}
+
+bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
+                     Report& report, std::FILE* progress, const std::string& sequence) {
+    std::FILE* chatter = doc.batch ? progress : nullptr;
+    say(chatter, "Precalculating animation ... ");
+    FRAME_ANIMATOR& animator = doc.rebuild_animator();
+    const int shapes = std::min(animator.shape_count, static_cast<int>(animator.per_frame.size()));
+
+    std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
+    std::vector<long long> last_offset(shapes, 0);
+    IMAGE mask;
+    mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
+    std::vector<uint8_t> packed(max_packed_size(kMaskWidth, kMaskHeight));
+    EVALUATION_ERRORS errors;
+    say(chatter, "Done! \n Rendering frames ");
+
+    const std::array<int, kPartCount> part_start = {0, p1, p2, p3};
+    int next_part = 0;
+    OUTPUT_FILE data, index;
+
+    auto run = [&]() -> bool {
+        for (; animator.current < animator.frame_count; ++animator.current) {
+            const int f = animator.current;
+            if (next_part < kPartCount && f == part_start[next_part]) {
+                if (!data.close(report) || !index.close(report)) return false;
+                if (!data.create(part_file_name(path, next_part, ".dat"), report) ||
+                    !index.create(part_file_name(path, next_part, ".off"), report))
+                    return false;
+                for (auto& s : last_state) s.reset();
+                ++next_part;
+            }
+            say(chatter, ".");
+            for (int i = 0; i < shapes; ++i) {
+                FSHAPE& s = animator.shape_at(i);
+                if (!unchanged(last_state[i], s)) {
+                    std::fill(mask.pixels.begin(), mask.pixels.end(), 0);
+                    last_state[i] = s.snapshot();
+                    PATH outline(2);
+                    outline.reset();
+                    const std::string& name = i < static_cast<int>(doc.template_names.size())
+                                                  ? doc.template_names[i]
+                                                  : std::string();
+                    errors.evaluate(s, outline, i, name);
+                    draw_mask(outline, mask, s.get_width());
+                    size_t n = pack_mask(mask, packed.data());
+                    last_offset[i] = data.size();
+                    if (last_offset[i] > INT_MAX) {
+                        report.report(data.name(), 0,
+                                      "cannot write file: the part is too large for its index "
+                                      "(offsets beyond 2147483647 bytes); use more partitions");
+                        return false;
+                    }
+                    if (!data.write(packed.data(), n, report)) return false;
+                }
+                char line[64];
+                int len = std::snprintf(line, sizeof line, "%d %d %d %d\r\n", i,
+                                        static_cast<int>(last_offset[i]), s.get_colour(),
+                                        index_opacity(s.get_alpha()));
+                if (!index.write(line, static_cast<size_t>(len), report)) return false;
+            }
+        }
+        return data.close(report) && index.close(report);
+    };
+    bool ok = run();
+
+    for (const EVAL_ERROR& e : errors.errors)
+        report.report(sequence, 0, "template " + e.template_name + ": " + e.message);
+    if (!ok) {
+        say(chatter, "\n");  // end the line of dots before the next message
+        return false;
+    }
+    say(progress, "Done! \n");
+    return true;
+}

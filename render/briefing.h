@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "animation/sequence_document.h"
+#include "geometry/report.h"
+
+// Renders the document's animation into briefing files in the folder path:
+// part<k>.dat holds the packed coverage masks of part k, part<k>.off one index
+// line per shape and frame ("shape offset colour opacity", CR LF).  Parts
+// begin at frames 0, p1, p2 and p3; a partition number that is 0, not above
+// the one before, or beyond the last frame begins no part (nor any after it).
+//
+// A mask is stored again only when the shape's positions or width changed
+// since its last mask in the same part.  Progress goes to progress when the
+// document's batch flag is set ("Done! \n" always); progress may be null.
+//
+// A file that cannot be created or written stops the run: it is reported
+// (file and the system's reason) and the result is false.  Template errors
+// met while shapes are evaluated never stop it: each template's first error
+// is reported once after the run, naming the sequence when one is given.
+// The built animator stays in the document.
+bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
+                     Report& report, std::FILE* progress = stdout,
+                     const std::string& sequence = {});
+
+// The name of part k's file with the given extension (".dat" or ".off"):
+// the folder and "part<k><ext>" joined with "/" (the bare name for an empty
+// folder, which means the current one).
+std::string part_file_name(const std::string& path, int part, const char* extension);
+
+// The opacity byte of the index lines: alpha * 204 truncated, modulo 256.
+int index_opacity(double alpha);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A raster picture in memory: 1 channel for coverage masks, 3 (blue, green,
+// red) for colour pictures.  Row 0 is the top row.
+struct IMAGE {
+    int width = 0;
+    int height = 0;
+    int rowstride = 0;  // bytes from one row to the next
+    int channels = 0;
+    std::vector<uint8_t> pixels;  // height * rowstride bytes
+
+    // Sets the four numbers and allocates the pixels (cleared to 0).  Negative
+    // sizes count as 0, and a rowstride too short for one row is widened to
+    // width * channels, so rows never overlap.
+    void init(int width, int height, int channels, int rowstride);
+    // Frees the pixels; the picture is then 0 x 0.
+    void release();
+    // Copies src with its top-left corner at (x, y), clipped to both pictures.
+    // Pictures with different channel counts are not copied.
+    void blit(const IMAGE& src, int x, int y);
+    // The 40-byte top-down bitmap header that describes this picture for
+    // display: 24 bits per pixel, height given as -height.
+    std::array<uint8_t, 40> dib_header() const;
+
+    uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * rowstride; }
+    const uint8_t* row(int y) const {
+        return pixels.data() + static_cast<std::size_t>(y) * rowstride;
+    }
+};
+
+// The rowstride of a 3-channel picture: 3 * width rounded up to 4 bytes.
+int padded_rowstride(int width);

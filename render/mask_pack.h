@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "render/image.h"
+
+// Run-length packing of coverage masks for the briefing .dat files.
+//
+// A packed mask is a 9-byte header (two zero words, width, height, all
+// little-endian 16-bit, then the type byte 0xA1) followed by one record per
+// row, top row first: a 16-bit length L and L bytes of tokens.  A token t
+// with bit 7 set repeats the next byte (t & 127) times; otherwise the next t
+// bytes are literal pixels.  Trailing zero pixels are not stored.
+
+constexpr int kMaskWidth = 768;
+constexpr int kMaskHeight = 384;
+constexpr size_t kMaskHeaderSize = 9;
+constexpr uint8_t kMaskType = 0xA1;
+constexpr int kMaxToken = 127;  // pixels per run or literal token
+// Rows wider than this cannot have their length in 16 bits.
+constexpr int kMaxPackedWidth = 32767;
+
+// The most bytes one row can take: alternating zero and non-zero pixels cost
+// two bytes each, and no token costs more than that per pixel.
+constexpr size_t max_packed_row(int width) {
+    return 2 + 2 * static_cast<size_t>(width);
+}
+// The most bytes a whole mask can take (590,601 for 768 x 384).
+constexpr size_t max_packed_size(int width, int height) {
+    return kMaskHeaderSize + static_cast<size_t>(height) * max_packed_row(width);
+}
+
+// Packs one row of width pixels (the 2-byte length, then the tokens) into out,
+// which must hold max_packed_row(width) bytes.  Returns the bytes written.
+size_t pack_row(const uint8_t* row, int width, uint8_t* out);
+
+// Packs a 1-channel mask into out, which must hold
+// max_packed_size(mask.width, mask.height) bytes.  Returns the bytes written,
+// or 0 when the mask is not 1-channel or wider than kMaxPackedWidth.
+size_t pack_mask(const IMAGE& mask, uint8_t* out);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "geometry/path.h"
+#include "render/image.h"
+
+// The scan conversion behind one narrow interface: callers hand in a PATH and
+// a picture; which library turns outlines into pixels stays in raster.cpp.
+
+struct _ArtSVP;  // the library's sorted vector path, opaque to callers
+struct SVP_FREE {
+    void operator()(_ArtSVP* svp) const;
+};
+using SVP = std::unique_ptr<_ArtSVP, SVP_FREE>;
+
+// Flattens, fills (width 0) or strokes the path and applies its winding rule.
+// Empty when the path is empty, degenerate (every flattened point within 1.0
+// of the first in x and y) or unusable (coordinates not finite or beyond
+// kMaxCoordinate).
+SVP make_svp(const PATH& path, int width);
+
+// Renders the path's anti-aliased coverage into a 1-channel mask (0 outside,
+// 255 inside); pixels the shape does not cover are left as they are.
+void draw_mask(const PATH& path, IMAGE& mask, int width);
+
+// Blends the packed colour (red in bits 0-7, green 8-15, blue 16-23) with
+// opacity alpha into a 3-channel blue-green-red picture.
+void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha);
+
+// alpha * scale truncated towards zero, modulo 256 (0..255); NaN gives 0.
+// draw_rgb uses scale 255, the briefing index 204.
+int opacity_byte(double alpha, int scale);
+
+// Coordinates beyond this are not rasterised: far outside any picture, and
+// large enough to make curve flattening explode.
+constexpr double kMaxCoordinate = 1e6;

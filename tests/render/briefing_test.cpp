@@ -1,0 +1,238 @@
+#include "render/briefing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+
+#include "mask_decoder.h"
+#include "render/mask_pack.h"
+#include "render_fixture.h"
+
+namespace {
+
+class Briefing : public ScratchFolder {
+  protected:
+    // Renders into dir/name and returns the output folder.
+    std::string render(SEQUENCE_DOCUMENT& doc, const std::string& name, int p1 = 0, int p2 = 0,
+                       int p3 = 0, bool expect_ok = true) {
+        std::string out = dir + "/" + name;
+        ::mkdir(out.c_str(), 0777);
+        bool ok = render_briefing(doc, out, p1, p2, p3, report, nullptr, "test.kfs");
+        EXPECT_EQ(ok, expect_ok);
+        return out;
+    }
+
+    // Every mask of a .dat file, by offset.
+    std::map<int, DECODED_MASK> masks(const std::string& dat) {
+        std::string bytes = read_file(dat);
+        std::map<int, DECODED_MASK> found;
+        size_t at = 0;
+        while (at < bytes.size()) {
+            DECODED_MASK m;
+            std::string bad = decode_mask(reinterpret_cast<const uint8_t*>(bytes.data()) + at,
+                                          bytes.size() - at, m);
+            EXPECT_EQ(bad, "") << dat << " at " << at;
+            if (!bad.empty()) break;
+            found[static_cast<int>(at)] = m;
+            at += m.size;
+        }
+        return found;
+    }
+};
+
+// Moving triangle (shape 0, one pixel right per frame, colour fading) and a
+// still one (shape 1, alpha 0.3) over 100 frames.
+void two_triangles(SEQUENCE_DOCUMENT& doc) {
+    doc.append_shape("Tri");
+    doc.append_shape("Tri");
+    doc.frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}, 255));
+    doc.frames.add(0, 100, key({{110, 10}, {160, 10}, {110, 60}}, 255 << 16));
+    doc.frames.add(1, 0, key({{300, 100}, {400, 100}, {300, 200}}, 0x00FF00, 0, 0.3));
+    doc.frames.add(1, 100, key({{300, 100}, {400, 100}, {300, 200}}, 0x00FF00, 0, 0.3));
+}
+
+TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
+    struct Case {
+        int p1, p2, p3;
+        std::vector<int> starts;  // of the parts written
+    } cases[] = {
+        {0, 0, 0, {0}},        {50, 0, 0, {0, 50}}, {30, 60, 90, {0, 30, 60, 90}},
+        {50, 40, 70, {0, 50}}, {0, 50, 0, {0}},     {150, 0, 0, {0}},
+        {100, 0, 0, {0}},      {99, 0, 0, {0, 99}}, {-5, 0, 0, {0}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.p1) + " " + std::to_string(c.p2) + " " +
+                     std::to_string(c.p3));
+        auto doc = make_doc();
+        two_triangles(*doc);
+        std::string out = render(*doc, "run" + std::to_string(run++), c.p1, c.p2, c.p3);
+        EXPECT_EQ(doc->animator->current, 100);
+        for (int k = 0; k < 4; ++k) {
+            bool expected = k < static_cast<int>(c.starts.size());
+            EXPECT_EQ(exists(part_file_name(out, k, ".dat")), expected) << k;
+            EXPECT_EQ(exists(part_file_name(out, k, ".off")), expected) << k;
+            if (!expected) continue;
+            int first = c.starts[k];
+            int last = k + 1 < static_cast<int>(c.starts.size()) ? c.starts[k + 1] : 100;
+            std::string problem;
+            auto lines = read_index(part_file_name(out, k, ".off"), &problem);
+            EXPECT_EQ(problem, "");
+            ASSERT_EQ(lines.size(), 2u * (last - first));
+            auto found = masks(part_file_name(out, k, ".dat"));
+            // The moving shape has a mask per frame, the still one one per part.
+            EXPECT_EQ(found.size(), static_cast<size_t>(last - first + 1));
+            EXPECT_EQ(lines[0].offset, 0);
+            for (size_t n = 0; n < lines.size(); ++n) {
+                const INDEX_LINE& l = lines[n];
+                EXPECT_EQ(l.shape, static_cast<int>(n % 2));
+                EXPECT_TRUE(found.count(l.offset)) << "line " << n << " offset " << l.offset;
+                if (l.shape == 1) {
+                    EXPECT_EQ(l.offset, lines[1].offset);
+                    EXPECT_EQ(l.colour, 0x00FF00);
+                    EXPECT_EQ(l.opacity, 61);
+                }
+            }
+            // Frame f of the moving triangle lies f pixels to the right.
+            const DECODED_MASK& m = found.at(lines[0].offset);
+            EXPECT_EQ(m.pixels[20 * 768 + 10 + first + 5], 255);
+            EXPECT_EQ(m.pixels[20 * 768 + 10 + first - 5], 0);
+            const double t = first / 100.0;
+            EXPECT_EQ(lines[0].colour, static_cast<int>(255 + (0 - 255) * t) +
+                                           65536 * static_cast<int>(0 + (255 - 0) * t));
+        }
+    }
+}
+
+TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
+    struct Case {
+        const char* name;
+        const char* tpl;
+        SHAPE_KEY first, second;
+        bool new_mask;
+    } cases[] = {
+        {"PTSPEC moved by 1e-8", "Knob", key({{100, 100}, {200, 100}, {30, 0}}),
+         key({{100, 100}, {200, 100}, {30 + 1e-8, 0}}), false},
+        {"PTSPEC moved by 1e-6", "Knob", key({{100, 100}, {200, 100}, {30, 0}}),
+         key({{100, 100}, {200, 100}, {30 + 1e-6, 0}}), true},
+        {"PTA moved within its pixel", "Tri", key({{10.2, 10}, {60, 10}, {10, 60}}),
+         key({{10.7, 10}, {60, 10}, {10, 60}}), false},
+        {"PTA moved by a pixel", "Tri", key({{10, 10}, {60, 10}, {10, 60}}),
+         key({{11, 10}, {60, 10}, {10, 60}}), true},
+        {"width alone", "Tri", key({{10, 10}, {60, 10}, {10, 60}}, 255, 0),
+         key({{10, 10}, {60, 10}, {10, 60}}, 255, 3), true},
+        {"colour and alpha alone", "Tri", key({{10, 10}, {60, 10}, {10, 60}}, 255, 2, 1.0),
+         key({{10, 10}, {60, 10}, {10, 60}}, 0xFF00, 2, 0.5), false},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = make_doc();
+        doc->append_shape(c.tpl);
+        doc->frames.add(0, 0, c.first);
+        doc->frames.add(0, 1, c.second);
+        doc->frames.add(0, 2, c.second);  // ends the animation after frame 1
+        std::string out = render(*doc, "run" + std::to_string(run++));
+        std::string problem;
+        auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
+        ASSERT_EQ(lines.size(), 2u);
+        auto found = masks(part_file_name(out, 0, ".dat"));
+        EXPECT_EQ(found.size(), c.new_mask ? 2u : 1u);
+        EXPECT_EQ(lines[1].offset != 0, c.new_mask);
+        EXPECT_EQ(lines[0].colour, c.first.colour);
+        EXPECT_EQ(lines[1].colour, c.second.colour);
+        EXPECT_EQ(lines[1].opacity, index_opacity(c.second.alpha));
+    }
+}
+
+TEST_F(Briefing, ShapeThatDrawsNothingStillGetsAnEmptyMask) {
+    auto doc = make_doc();
+    doc->append_shape("Tri");
+    doc->frames.add(0, 2, key({{10, 10}, {60, 10}, {10, 60}}));
+    doc->frames.add(0, 4, key({{10, 10}, {60, 10}, {10, 60}}));
+    std::string out = render(*doc, "empty");
+    std::string problem;
+    auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].offset, 0);
+    EXPECT_EQ(lines[1].offset, 0);    // the blank pose did not change
+    EXPECT_EQ(lines[2].offset, 777);  // the triangle follows the 777-byte empty mask
+    EXPECT_EQ(lines[3].offset, 777);
+    auto found = masks(part_file_name(out, 0, ".dat"));
+    ASSERT_EQ(found.count(0), 1u);
+    EXPECT_EQ(found[0].size, 777u);
+}
+
+TEST_F(Briefing, ProgressShowsOnlyInBatchRuns) {
+    for (bool batch : {true, false}) {
+        auto doc = make_doc();
+        doc->batch = batch;
+        doc->append_shape("Tri");
+        doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+        doc->frames.add(0, 3, key({{10, 10}, {60, 10}, {10, 60}}));
+        std::FILE* progress = std::tmpfile();
+        ASSERT_NE(progress, nullptr);
+        std::string out = dir + (batch ? "/batch" : "/editor");
+        ::mkdir(out.c_str(), 0777);
+        EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, progress));
+        std::rewind(progress);
+        char text[256] = {};
+        size_t n = std::fread(text, 1, sizeof text - 1, progress);
+        std::fclose(progress);
+        EXPECT_EQ(std::string(text, n),
+                  batch ? "Precalculating animation ... Done! \n Rendering frames ...Done! \n"
+                        : "Done! \n");
+    }
+}
+
+TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
+    auto doc = make_doc();
+    doc->append_shape("Broken");
+    doc->append_shape("Broken");
+    doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+    doc->frames.add(0, 5, key({{15, 10}, {65, 10}, {15, 60}}));
+    doc->frames.add(1, 0, key({{200, 10}, {260, 10}, {200, 60}}));
+    doc->frames.add(1, 5, key({{205, 10}, {265, 10}, {205, 60}}));
+    std::string out = render(*doc, "broken");
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, "test.kfs");
+    EXPECT_NE(report.items[0].text.find("Broken"), std::string::npos) << report.items[0].text;
+    auto found = masks(part_file_name(out, 0, ".dat"));
+    ASSERT_EQ(found.size(), 10u);
+    EXPECT_EQ(found.begin()->second.pixels[20 * 768 + 15], 255);
+}
+
+TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
+    write_file(dir + "/plain", "a file, not a folder");
+    ::mkdir((dir + "/full").c_str(), 0777);
+    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat").c_str()), 0);
+    ::mkdir((dir + "/fullindex").c_str(), 0777);
+    ASSERT_EQ(::symlink("/dev/full", (dir + "/fullindex/part0.off").c_str()), 0);
+    struct Case {
+        std::string out, file, reason;
+    } cases[] = {
+        {dir + "/plain/sub", dir + "/plain/sub/part0.dat", std::strerror(ENOTDIR)},
+        {dir + "/full", dir + "/full/part0.dat", std::strerror(ENOSPC)},
+        {dir + "/fullindex", dir + "/fullindex/part0.off", std::strerror(ENOSPC)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        report.items.clear();
+        auto doc = make_doc();
+        doc->batch = true;
+        two_triangles(*doc);
+        EXPECT_FALSE(render_briefing(*doc, c.out, 0, 0, 0, report, nullptr));
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(report.items[0].file, c.file);
+        EXPECT_NE(report.items[0].text.find(c.reason), std::string::npos) << report.items[0].text;
+    }
+}
+
+TEST(PartFileName, JoinsFolderAndNameWithASlash) {
+    EXPECT_EQ(part_file_name("out/brief", 2, ".off"), "out/brief/part2.off");
+    EXPECT_EQ(part_file_name("", 0, ".dat"), "part0.dat");
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "render/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "render/image.h"
+
+namespace {
+
+constexpr double kKappa = 0.5522847498;  // Bezier quarter-circle control distance
+
+PATH circle(double cx, double cy, double r) {
+    PATH p;
+    p.reset();
+    double k = r * kKappa;
+    p.move_to({cx + r, cy});
+    p.append(ART_CURVETO, {cx + r, cy + k}, {cx + k, cy + r}, {cx, cy + r});
+    p.append(ART_CURVETO, {cx - k, cy + r}, {cx - r, cy + k}, {cx - r, cy});
+    p.append(ART_CURVETO, {cx - r, cy - k}, {cx - k, cy - r}, {cx, cy - r});
+    p.append(ART_CURVETO, {cx + k, cy - r}, {cx + r, cy - k}, {cx + r, cy});
+    return p;
+}
+
+void square(PATH& p, double x0, double y0, double x1, double y1) {
+    p.move_to({x0, y0});
+    p.line_to({x1, y0});
+    p.line_to({x1, y1});
+    p.line_to({x0, y1});
+    p.line_to({x0, y0});
+}
+
+IMAGE blank_mask() {
+    IMAGE m;
+    m.init(768, 384, 1, 768);
+    return m;
+}
+
+long coverage(const IMAGE& m) {
+    long sum = 0;
+    for (uint8_t v : m.pixels) sum += v;
+    return sum;
+}
+
+TEST(DrawMask, PathsWithinTwoPixelsDrawNothing) {
+    struct Case {
+        const char* name;
+        double radius;
+        int width;
+        bool drawn;
+    } cases[] = {
+        {"circle r 0.5 filled", 0.5, 0, false}, {"circle r 0.5 stroked 20", 0.5, 20, false},
+        {"circle r 0.6 filled", 0.6, 0, true},  {"circle r 0.6 stroked 20", 0.6, 20, true},
+        {"circle r 40 filled", 40, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE m = blank_mask();
+        draw_mask(circle(300, 200, c.radius), m, c.width);
+        EXPECT_EQ(coverage(m) > 0, c.drawn);
+        EXPECT_EQ(make_svp(circle(300, 200, c.radius), c.width) != nullptr, c.drawn);
+    }
+}
+
+TEST(DrawMask, UnusablePathsDrawNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    PATH empty;
+    empty.reset();
+    PATH never_reset;
+    PATH dot;
+    dot.reset();
+    dot.move_to({100, 100});
+    dot.line_to({100, 100});
+    PATH no_move;  // libart crashes filling a path without a start
+    no_move.reset();
+    no_move.line_to({10, 10});
+    no_move.line_to({100, 10});
+    no_move.line_to({50, 100});
+    PATH not_a_number;
+    not_a_number.reset();
+    square(not_a_number, 10, 10, 100, 100);
+    not_a_number.line_to({nan, 50});
+    PATH huge;
+    huge.reset();
+    huge.move_to({0, 0});
+    huge.append(ART_CURVETO, {1e300, 0}, {0, 1e300}, {100, 100});
+
+    const PATH* paths[] = {&empty, &never_reset, &dot, &no_move, &not_a_number, &huge};
+    for (const PATH* p : paths) {
+        for (int width : {0, 5}) {
+            IMAGE m = blank_mask();
+            draw_mask(*p, m, width);
+            EXPECT_EQ(coverage(m), 0) << "path " << (p - paths[0]) << " width " << width;
+        }
+    }
+}
+
+TEST(DrawMask, WindingRuleDecidesDoublyCoveredArea) {
+    // Two overlapping squares in one path, drawn the same way round.
+    for (int wind : {2, 0}) {
+        PATH p(wind);
+        p.reset();
+        square(p, 100, 100, 200, 200);
+        square(p, 150, 150, 250, 250);
+        IMAGE m = blank_mask();
+        draw_mask(p, m, 0);
+        SCOPED_TRACE(wind == 2 ? "odd-even" : "non-zero");
+        EXPECT_EQ(m.row(120)[120], 255);  // covered once
+        EXPECT_EQ(m.row(175)[175], wind == 2 ? 0 : 255);
+        EXPECT_EQ(m.row(300)[300], 0);
+    }
+}
+
+TEST(DrawMask, FillsOpenOutlinesAsIfClosed) {
+    IMAGE closed = blank_mask();
+    PATH c;
+    c.reset();
+    c.move_to({10, 10});
+    c.line_to({60, 10});
+    c.line_to({10, 60});
+    c.line_to({10, 10});
+    draw_mask(c, closed, 0);
+    EXPECT_NEAR(coverage(closed) / 255.0, 1250, 3);
+    for (ArtPathcode start : {ART_MOVETO, ART_MOVETO_OPEN}) {
+        for (int wind : {0, 2}) {
+            SCOPED_TRACE("start " + std::to_string(start) + " wind " + std::to_string(wind));
+            PATH p(wind);
+            p.reset();
+            p.append(start, PNT(10, 10), PNT(10, 10), PNT(10, 10));
+            p.line_to({60, 10});
+            p.line_to({10, 60});
+            IMAGE m = blank_mask();
+            draw_mask(p, m, 0);
+            EXPECT_NEAR(coverage(m) / 255.0, 1250, 3);
+            EXPECT_EQ(m.row(20)[20], 255);
+        }
+    }
+}
+
+TEST(DrawMask, ClipsToThePicture) {
+    PATH p;
+    p.reset();
+    square(p, -50, -50, 50, 50);
+    square(p, 700, 300, 900, 500);
+    IMAGE m = blank_mask();
+    draw_mask(p, m, 0);
+    EXPECT_EQ(m.row(0)[0], 255);
+    EXPECT_EQ(m.row(49)[49], 255);
+    EXPECT_EQ(m.row(383)[767], 255);
+    EXPECT_EQ(m.row(100)[100], 0);
+}
+
+TEST(DrawMask, StrokesWithButtCapsAndTheWidthGiven) {
+    PATH p;
+    p.reset();
+    p.append(ART_MOVETO_OPEN, PNT(100, 100.5), PNT(100, 100.5), PNT(100, 100.5));
+    p.line_to({300, 100.5});
+    IMAGE m = blank_mask();
+    draw_mask(p, m, 10);
+    EXPECT_EQ(m.row(100)[200], 255);
+    EXPECT_EQ(m.row(96)[200], 255);
+    EXPECT_EQ(m.row(107)[200], 0);  // beyond half the width
+    EXPECT_EQ(m.row(100)[97], 0);   // a butt cap does not reach past the end
+}
+
+IMAGE picture(int w, int h, uint8_t b, uint8_t g, uint8_t r) {
+    IMAGE p;
+    p.init(w, h, 3, padded_rowstride(w));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            p.row(y)[3 * x] = b;
+            p.row(y)[3 * x + 1] = g;
+            p.row(y)[3 * x + 2] = r;
+        }
+    return p;
+}
+
+TEST(DrawRgb, BlendsTheColourInBlueGreenRedOrder) {
+    const int red = 200, green = 100, blue = 50;
+    const int packed = red + 256 * green + 65536 * blue;
+    const uint8_t bg_b = 10, bg_g = 20, bg_r = 30;
+    struct Case {
+        double alpha;
+        int a;  // the alpha byte libart blends with
+    } cases[] = {{1.0, 255}, {0.5, 127}, {0.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("alpha " + std::to_string(c.alpha));
+        IMAGE pic = picture(40, 30, bg_b, bg_g, bg_r);
+        PATH p;
+        p.reset();
+        square(p, -10, -10, 50, 50);
+        draw_rgb(p, pic, 0, packed, c.alpha);
+        auto expect = [&](int bg, int fg) { return bg + (fg - bg) * c.a / 255.0; };
+        const uint8_t* px = pic.row(15) + 3 * 20;
+        EXPECT_NEAR(px[0], expect(bg_b, blue), 1.0);
+        EXPECT_NEAR(px[1], expect(bg_g, green), 1.0);
+        EXPECT_NEAR(px[2], expect(bg_r, red), 1.0);
+        if (c.a == 255) {
+            EXPECT_EQ(px[0], blue);
+            EXPECT_EQ(px[2], red);
+        }
+        if (c.a == 0) {
+            EXPECT_EQ(pic.pixels, picture(40, 30, bg_b, bg_g, bg_r).pixels);
+        }
+    }
+}
+
+TEST(DrawRgb, LeavesUncoveredPixelsAndWrongPicturesAlone) {
+    IMAGE pic = picture(40, 30, 1, 2, 3);
+    PATH p;
+    p.reset();
+    square(p, 0, 0, 10, 10);
+    draw_rgb(p, pic, 0, 255, 1.0);
+    EXPECT_EQ(pic.row(5)[3 * 5 + 2], 255);
+    EXPECT_EQ(pic.row(20)[3 * 30 + 2], 3);
+    EXPECT_EQ(pic.row(20)[3 * 39 + 2], 3);  // the last pixel of a padded row
+
+    IMAGE mask = blank_mask();
+    draw_rgb(p, mask, 0, 255, 1.0);  // a mask is not a colour picture
+    EXPECT_EQ(coverage(mask), 0);
+    IMAGE colour = picture(40, 30, 0, 0, 0);
+    draw_mask(p, colour, 0);  // nor the reverse
+    EXPECT_EQ(colour.pixels, picture(40, 30, 0, 0, 0).pixels);
+}
+
+TEST(OpacityByte, TruncatesThenWrapsIntoAByte) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double alpha;
+        int scale;
+        int expected;
+    } cases[] = {
+        {1.0, 204, 204}, {0.5, 204, 102}, {0.3, 204, 61},  {0.0, 204, 0},    {1.0, 255, 255},
+        {0.5, 255, 127}, {1.5, 255, 126}, {2.0, 204, 152}, {-0.5, 204, 154}, {nan, 204, 0},
+        {inf, 204, 0},   {-inf, 255, 0},  {1e300, 204, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(opacity_byte(c.alpha, c.scale), c.expected) << c.alpha << " x " << c.scale;
+}
+
+uint32_t le32(const std::array<uint8_t, 40>& h, int at) {
+    return h[at] | h[at + 1] << 8 | h[at + 2] << 16 | static_cast<uint32_t>(h[at + 3]) << 24;
+}
+
+TEST(Image, DibHeaderDescribesATopDownPicture) {
+    IMAGE pic;
+    pic.init(100, 50, 3, padded_rowstride(100));
+    EXPECT_EQ(pic.rowstride, 300);
+    auto h = pic.dib_header();
+    EXPECT_EQ(le32(h, 0), 40u);
+    EXPECT_EQ(static_cast<int32_t>(le32(h, 4)), 100);
+    EXPECT_EQ(static_cast<int32_t>(le32(h, 8)), -50);
+    EXPECT_EQ(h[12] | h[13] << 8, 1);   // planes
+    EXPECT_EQ(h[14] | h[15] << 8, 24);  // bits per pixel
+    EXPECT_EQ(le32(h, 16), 0u);
+    EXPECT_EQ(le32(h, 20), 15000u);
+    for (int at = 24; at < 40; at += 4) EXPECT_EQ(le32(h, at), 0u) << at;
+    EXPECT_EQ(padded_rowstride(101), 304);
+}
+
+TEST(Image, BlitClipsToBothPictures) {
+    IMAGE dst;
+    dst.init(5, 4, 1, 8);
+    IMAGE src;
+    src.init(3, 3, 1, 3);
+    for (int i = 0; i < 9; ++i) src.pixels[i] = static_cast<uint8_t>(i + 1);
+    dst.blit(src, -1, 2);  // only src columns 1..2, rows 0..1 land, at (0..1, 2..3)
+    EXPECT_EQ(dst.row(2)[0], 2);
+    EXPECT_EQ(dst.row(2)[1], 3);
+    EXPECT_EQ(dst.row(3)[0], 5);
+    EXPECT_EQ(dst.row(3)[1], 6);
+    EXPECT_EQ(dst.row(2)[2], 0);
+    EXPECT_EQ(dst.row(1)[0], 0);
+    dst.blit(src, 4, 3);  // one pixel
+    EXPECT_EQ(dst.row(3)[4], 1);
+    EXPECT_EQ(dst.row(3)[5], 0);  // padding untouched
+    dst.blit(src, 5, 0);          // wholly outside
+    dst.blit(src, -3, 0);
+    IMAGE colour;
+    colour.init(3, 3, 3, 12);
+    dst.blit(colour, 0, 0);  // different channels: nothing
+    EXPECT_EQ(dst.row(2)[0], 2);
+}
+
+}  // namespace
