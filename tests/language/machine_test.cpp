@@ -1,0 +1,125 @@
+// The run-time state: loading, binding and running.
+
+#include "language/machine.h"
+
+#include <gtest/gtest.h>
+
+#include "run_text.h"
+
+namespace {
+
+using namespace FORTH;
+using test_support::describe_stack;
+using test_support::describe_value;
+
+TEST(Machine, BindStoresCopiesOfDeclaredVariablesOnly) {
+    CODE code;
+    code.declare_points(3);
+    code.compile("P0 P2");
+    FMACHINE m(&code);
+    m.load_variables();
+    ASSERT_EQ(m.vars.size(), 3u);
+    FVX<PNT> p(PNT(4, 5));
+    m.bind("P2", p);
+    m.bind("P7", p);    // not declared: nothing happens
+    m.bind("DUP", p);   // a word, not a variable
+    m.bind("DUP=", p);  // never declared
+    p.value = PNT(-1, -1);
+    m.run();
+    EXPECT_EQ(describe_stack(m), "number 0 / point 4 5");
+    EXPECT_EQ(describe_value(*code.var_init[2]), "number 0");
+}
+
+TEST(Machine, BindReplacesAValueOfAnotherType) {
+    CODE code;
+    code.compile("1 X= X");
+    FMACHINE m(&code);
+    m.load_variables();
+    m.bind("X", FVX<PATH>(PATH(0)));
+    EXPECT_TRUE(is_path(*m.vars[0]));
+    m.bind("X", FVX<double>(2));
+    EXPECT_EQ(describe_value(*m.vars[0]), "number 2");
+}
+
+TEST(Machine, BindSlotsGivesPositionsAndScalars) {
+    CODE code;
+    code.declare_points(2);
+    code.declare_scalars(2);
+    code.compile("P0 P1 S0 S1");
+    CTRL_POINTS slots(4);
+    slots[0] = {PTA, 10.7, -3.2, -1, -1};
+    slots[1] = {PTR, 5, 5, 0, -1};
+    slots[2] = {PTSPEC, 2.5, 9, -1, -1};
+    slots[3] = {PTSPEC, -7, 0, -1, -1};
+    FMACHINE m(&code);
+    m.load_variables();
+    m.bind_slots(2, slots);
+    EXPECT_EQ(m.shape_points, &slots);
+    m.run();
+    EXPECT_EQ(describe_stack(m), "point 10 -3 / point 15 2 / number 2.5 / number -7");
+}
+
+TEST(Machine, BindSlotsSkipsNamesTheCodeDidNotDeclare) {
+    // A set-up program declares all slots as points and no scalars.
+    CODE code;
+    code.declare_points(3);
+    code.compile("P0 P1 P2");
+    CTRL_POINTS slots(3);
+    slots[0] = {PTA, 1, 1, -1, -1};
+    slots[2] = {PTSPEC, 4, 0, -1, -1};
+    FMACHINE m(&code);
+    m.load_variables();
+    m.bind_slots(2, slots);
+    m.run();
+    EXPECT_EQ(describe_stack(m), "point 1 1 / point 0 0 / number 0");
+}
+
+TEST(Machine, EachRunStartsFromTheInitialValues) {
+    CODE code;
+    code.declare("X", FVX<double>(0));
+    code.compile("X 1 + X= X");
+    for (int run = 0; run < 2; ++run) {
+        FMACHINE m(&code);
+        m.load_variables();
+        m.run();
+        EXPECT_EQ(describe_stack(m), "number 1") << "run " << run;
+    }
+}
+
+TEST(Machine, RunWithoutLoadingStartsFromTheInitialValues) {
+    CODE code;
+    code.declare_points(2);
+    code.compile("P1");
+    FMACHINE m(&code);
+    m.run();
+    EXPECT_EQ(describe_stack(m), "number 0");
+}
+
+TEST(Machine, AnErrorStopsTheRunAtThatInstruction) {
+    CODE code;
+    code.compile("1 2 FOO 3");
+    FMACHINE m(&code);
+    m.load_variables();
+    EXPECT_THROW(m.run(), error);
+    EXPECT_EQ(describe_stack(m), "number 1 / number 2");
+}
+
+TEST(Machine, TheCallersTargetIsNeverOwned) {
+    CODE code;
+    code.compile("( ( 1 1 P MOVETO");
+    PATH out(2);
+    out.reset();
+    {
+        FMACHINE m(&code);
+        m.load_variables();
+        m.targets.push_back(&out);
+        m.run();
+        EXPECT_EQ(m.targets.size(), 3u);
+    }
+    // Still usable after the machine is gone.
+    EXPECT_EQ(out.count, 0);
+    out.line_to(PNT(1, 1));
+    EXPECT_EQ(out.count, 1);
+}
+
+}  // namespace
