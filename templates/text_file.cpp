@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -19,7 +21,11 @@ bool read_text_file(const std::string& path, std::string& out) {
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
     // A directory opens but fails on the first read; so does a faulty device.
-    return !std::ferror(file.get());
+    if (std::ferror(file.get())) return false;
+    // Editors that save UTF-8 often put a byte-order mark first; left in, it
+    // would hide the first TEMPLATE header or become part of the first key.
+    if (out.starts_with(kByteOrderMark)) out.erase(0, sizeof kByteOrderMark - 1);
+    return true;
 }
 
 std::vector<std::string_view> text_lines(std::string_view text) {

@@ -47,6 +47,10 @@ TEST_F(StringFile, LineRules) {
         {"lone word under the empty key", "FILETYPE_ID\n", "", "FILETYPE_ID"},
         {"first blank line takes the empty key", "\nWORD\n", "", ""},
         {"8-bit text kept as it is", "K \xc4\xe9\xff\n", "K", "\xc4\xe9\xff"},
+        {"byte-order mark skipped",
+         "\xef\xbb\xbf"
+         "FILETYPE_ID Sequence\n",
+         "FILETYPE_ID", "Sequence"},
     };
     for (const LineCase& c : cases) {
         CollectingReport report;

@@ -129,6 +129,11 @@ TEST_F(Loader, LookupAddsAnEmptyTemplateThatStaysPut) {
     EXPECT_NE(std::find(names.begin(), names.end(), "missing"), names.end());
 }
 
+TEST_F(Loader, SkipsAByteOrderMark) {
+    TemplateLoader lib = load("\xef\xbb\xbfTEMPLATE Arrow\n2\n\nP0 MOVETO\n");
+    EXPECT_EQ(lib.by_name.count("Arrow"), 1u);
+}
+
 TEST_F(Loader, EmptyLibraryListsNothing) {
     TemplateLoader lib = load("; no templates here\n");
     std::vector<std::string> names{"kept"};
