@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "geometry/report.h"
+#include "preview/briefing_index.h"
+
+constexpr int kMaxParts = 4;  // part0 ... part3
+
+// One part<k>.dat / part<k>.off pair, read whole.
+struct BRIEFING_PART {
+    int number = 0;
+    std::string data_path;  // the names shown in messages
+    std::string index_path;
+    std::vector<std::uint8_t> data;
+    std::vector<INDEX_LINE> lines;
+    std::vector<INDEX_PROBLEM> index_problems;  // malformed lines, left out of `lines`
+    // Where each frame begins in `lines`: at the first line and wherever the
+    // shape index returns to 0.
+    std::vector<std::size_t> frame_starts;
+
+    int frame_count() const { return int(frame_starts.size()); }
+    std::span<const INDEX_LINE> frame(int local) const;
+};
+
+struct BRIEFING {
+    std::vector<BRIEFING_PART> parts;
+    // Files beyond the first missing pair: a lone .dat or .off, or a part
+    // after a gap.  They are not read.
+    std::vector<std::string> stray_files;
+
+    int frame_count() const;  // over all parts; frame numbers run on across parts
+    int first_frame_of(int part) const;
+    // The part holding global frame `frame`, and the frame's number within it.
+    std::pair<int, int> locate(int frame) const;
+    bool well_formed() const;  // no index problems in any part
+};
+
+// Reads every pair of `dir` in order, k = 0 ... 3, stopping at the first
+// missing pair.  Returns false, with the reason reported, when `dir` or one of
+// the files cannot be read or when there is no part0 pair at all.
+bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, Report& report);
+
+// Frame boundaries of an index: a frame begins at the first line and at every
+// line whose shape index is 0.
+std::vector<std::size_t> find_frame_starts(std::span<const INDEX_LINE> lines);

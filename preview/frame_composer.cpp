@@ -1,0 +1,40 @@
+#include "preview/frame_composer.h"
+
+#include "preview/mask_blend.h"
+
+FRAME_COMPOSER::FRAME_COMPOSER(const BRIEFING& briefing, const RGB_IMAGE* background)
+    : briefing_(briefing),
+      base_(background ? place_on_black(*background, kMaskWidth, kMaskHeight)
+                       : RGB_IMAGE(kMaskWidth, kMaskHeight)) {}
+
+bool FRAME_COMPOSER::compose(int frame, RGB_IMAGE& out, Report& report) {
+    const auto [part_number, local] = briefing_.locate(frame);
+    if (part_number < 0) {
+        report.report("", 0,
+                      "frame " + std::to_string(frame) + " is not in the briefing (it has " +
+                          std::to_string(briefing_.frame_count()) + " frames)");
+        return false;
+    }
+    const BRIEFING_PART& part = briefing_.parts[part_number];
+    if (part_number != cached_part_) {
+        cache_.clear();
+        cached_part_ = part_number;
+    }
+    out = base_;
+    bool ok = true;
+    for (const INDEX_LINE& line : part.frame(local)) {
+        MASK_PROBLEM problem;
+        const DECODED_MASK* mask = cache_.get(part.data, line.offset, problem);
+        if (!mask) {
+            report.report(part.index_path, line.line,
+                          "the mask at offset " + std::to_string(line.offset) +
+                              " cannot be decoded: " + part.data_path + ": offset " +
+                              std::to_string(problem.offset) + ": " + problem.text);
+            ok = false;
+            continue;
+        }
+        blend_mask(out, *mask, line.colour, line.opacity);
+    }
+    cache_.end_frame();
+    return ok;
+}

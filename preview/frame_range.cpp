@@ -1,0 +1,37 @@
+#include "preview/frame_range.h"
+
+#include <charconv>
+
+namespace {
+
+bool parse_frame(std::string_view text, int& value) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<FRAME_RANGE> parse_frame_range(std::string_view text, std::string& error) {
+    const std::string shown = "\"" + std::string(text) + "\"";
+    FRAME_RANGE range;
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        if (!parse_frame(text, range.first)) {
+            error = shown + " is not a frame number or a range A-B";
+            return std::nullopt;
+        }
+        range.last = range.first;
+        return range;
+    }
+    if (!parse_frame(text.substr(0, dash), range.first) ||
+        !parse_frame(text.substr(dash + 1), range.last)) {
+        error = shown + " is not a frame number or a range A-B";
+        return std::nullopt;
+    }
+    if (range.last < range.first) {
+        error = shown + ": the range ends before it begins";
+        return std::nullopt;
+    }
+    return range;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// An inclusive range of frame numbers.
+struct FRAME_RANGE {
+    int first = 0;
+    int last = 0;
+};
+
+// Reads "A-B" (A <= B) or a single frame "A"; numbers are decimal and not
+// negative.  On failure returns nothing and says why in `error`.
+std::optional<FRAME_RANGE> parse_frame_range(std::string_view text, std::string& error);

@@ -1,0 +1,45 @@
+#include "preview/mask_cache.h"
+
+const DECODED_MASK* MASK_CACHE::get(std::span<const std::uint8_t> data, std::size_t offset,
+                                    MASK_PROBLEM& problem) {
+    if (auto it = entries_.find(offset); it != entries_.end()) {
+        it->second.frame = frame_;
+        return it->second.mask.get();
+    }
+    std::unique_ptr<DECODED_MASK> mask;
+    if (spare_.empty()) {
+        mask = std::make_unique<DECODED_MASK>();
+    } else {
+        mask = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    ++decodes_;
+    MASK_READ read = read_mask(data, offset, mask.get());
+    if (!read.ok()) {
+        problem = *read.problem;
+        spare_.push_back(std::move(mask));
+        return nullptr;
+    }
+    ENTRY& entry = entries_[offset];
+    entry.mask = std::move(mask);
+    entry.frame = frame_;
+    return entry.mask.get();
+}
+
+void MASK_CACHE::end_frame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.frame != frame_) {
+            spare_.push_back(std::move(it->second.mask));
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+void MASK_CACHE::clear() {
+    for (auto& [offset, entry] : entries_) spare_.push_back(std::move(entry.mask));
+    entries_.clear();
+    ++frame_;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "preview/mask_decoder.h"
+
+// Decoded masks of one part by their .dat offset.  A shape that does not
+// change keeps pointing at the same offset frame after frame, so each mask is
+// decoded once while it is in use.  Masks that the latest frame did not use
+// are dropped at the end of it (their buffers are kept for reuse), which
+// bounds memory by the shapes of one frame.
+class MASK_CACHE {
+  public:
+    // The mask at `offset` of `data`, decoded on first use; null when it
+    // cannot be decoded, with the reason in `problem`.
+    const DECODED_MASK* get(std::span<const std::uint8_t> data, std::size_t offset,
+                            MASK_PROBLEM& problem);
+    // Drops the masks not asked for since the previous end_frame().
+    void end_frame();
+    // Drops every mask (the next part's offsets mean other masks).
+    void clear();
+
+    int decodes() const { return decodes_; }  // masks decoded so far
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct ENTRY {
+        std::unique_ptr<DECODED_MASK> mask;
+        std::uint64_t frame = 0;  // the frame that used it last
+    };
+    std::unordered_map<std::size_t, ENTRY> entries_;
+    std::vector<std::unique_ptr<DECODED_MASK>> spare_;
+    std::uint64_t frame_ = 0;
+    int decodes_ = 0;
+};

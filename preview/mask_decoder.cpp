@@ -1,0 +1,133 @@
+#include "preview/mask_decoder.h"
+
+#include <cstring>
+
+namespace {
+
+std::string hex_byte(unsigned v) {
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[(v >> 4) & 15] + digits[v & 15];
+}
+
+// One body for checking and for expanding, so the two can never disagree
+// about what a valid mask is; the checking instance compiles without the
+// stores.
+template <bool kExpand>
+MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
+                         DECODED_MASK* out) {
+    MASK_READ result;
+    auto fail = [&](std::size_t at, std::string text) {
+        if (!result.problem) result.problem = MASK_PROBLEM{at, std::move(text)};
+    };
+    const std::size_t size = data.size();
+    const std::uint8_t* base = data.data();
+
+    if (offset > size || size - offset < kMaskHeaderSize) {
+        fail(offset, "mask header cut short: " + std::to_string(offset < size ? size - offset : 0) +
+                         " of its 9 bytes are in the file");
+        return result;
+    }
+    const std::uint8_t* header = base + offset;
+    if (unsigned w = read_le16(header); w != 0)
+        fail(offset, "first header word is " + std::to_string(w) + ", expected 0");
+    else if (unsigned w2 = read_le16(header + 2); w2 != 0)
+        fail(offset + 2, "second header word is " + std::to_string(w2) + ", expected 0");
+    else if (unsigned width = read_le16(header + 4); width != kMaskWidth)
+        fail(offset + 4, "mask width is " + std::to_string(width) + ", expected 768");
+    else if (unsigned height = read_le16(header + 6); height != kMaskHeight)
+        fail(offset + 6, "mask height is " + std::to_string(height) + ", expected 384");
+    else if (header[8] != kMaskType)
+        fail(offset + 8, "mask type byte is " + hex_byte(header[8]) + ", expected 0xA1");
+    if (result.problem) return result;  // without a sound header the rows cannot be trusted
+
+    if constexpr (kExpand) {
+        out->first_row = kMaskHeight;
+        out->end_row = 0;
+    }
+    std::size_t pos = offset + kMaskHeaderSize;
+    for (int y = 0; y < kMaskHeight; ++y) {
+        auto row_name = [y] { return "row " + std::to_string(y); };
+        if (size - pos < 2) {
+            fail(pos, row_name() + ": row length cut short by the end of the file");
+            return result;
+        }
+        const std::size_t length = read_le16(base + pos);
+        if (size - pos - 2 < length) {
+            fail(pos, row_name() + ": row length " + std::to_string(length) +
+                          " runs past the end of the file (" + std::to_string(size - pos - 2) +
+                          " bytes left)");
+            return result;
+        }
+        const std::uint8_t* token = base + pos + 2;
+        const std::uint8_t* row_end = token + length;
+        std::uint8_t* dst = nullptr;
+        if constexpr (kExpand) dst = out->pixels.data() + std::size_t(y) * kMaskWidth;
+        int col = 0;
+        int begin = -1;
+        int end = 0;
+        while (token < row_end) {
+            const unsigned t = *token;
+            const int count = t & kTokenCountMask;
+            const std::size_t at = std::size_t(token - base);
+            if (count == 0) {
+                fail(at, row_name() + ": empty token " + hex_byte(t));
+                break;
+            }
+            if (col + count > kMaskWidth) {
+                fail(at, row_name() + ": token of " + std::to_string(count) + " pixels at column " +
+                             std::to_string(col) + " runs past column 768");
+                break;
+            }
+            if (t & kRunBit) {
+                if (row_end - token < 2) {
+                    fail(at, row_name() + ": run token " + hex_byte(t) +
+                                 " has no value byte inside the row");
+                    break;
+                }
+                const std::uint8_t value = token[1];
+                if constexpr (kExpand) std::memset(dst + col, value, count);
+                if (value != 0) {
+                    if (begin < 0) begin = col;
+                    end = col + count;
+                }
+                token += 2;
+            } else {
+                if (row_end - token - 1 < count) {
+                    fail(at, row_name() + ": literal of " + std::to_string(count) +
+                                 " values runs past the row's " + std::to_string(length) +
+                                 " bytes");
+                    break;
+                }
+                if constexpr (kExpand) std::memcpy(dst + col, token + 1, count);
+                if (begin < 0) begin = col;
+                end = col + count;
+                token += 1 + count;
+            }
+            col += count;
+        }
+        if constexpr (kExpand) {
+            std::memset(dst + col, 0, kMaskWidth - col);
+            ROW_EXTENT& extent = out->rows[y];
+            if (begin < 0) {
+                extent = ROW_EXTENT{};
+            } else {
+                extent = ROW_EXTENT{std::uint16_t(begin), std::uint16_t(end)};
+                if (out->first_row > y) out->first_row = y;
+                out->end_row = y + 1;
+            }
+        }
+        pos += 2 + length;
+    }
+    if constexpr (kExpand) {
+        if (out->end_row == 0) out->first_row = 0;
+    }
+    result.end = pos;
+    return result;
+}
+
+}  // namespace
+
+MASK_READ read_mask(std::span<const std::uint8_t> data, std::size_t offset, DECODED_MASK* out) {
+    return out ? read_mask_impl<true>(data, offset, out)
+               : read_mask_impl<false>(data, offset, nullptr);
+}

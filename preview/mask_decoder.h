@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "preview/mask_format.h"
+
+// Columns [begin, end) of one decoded row hold all its non-zero pixels;
+// begin == end for a row with nothing in it.
+struct ROW_EXTENT {
+    std::uint16_t begin = 0;
+    std::uint16_t end = 0;
+};
+
+// One expanded 768 x 384 coverage mask, with the extents that let a
+// compositor skip the empty parts of it.
+struct DECODED_MASK {
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kMaskPixels);
+    std::array<ROW_EXTENT, kMaskHeight> rows{};
+    int first_row = 0;  // rows [first_row, end_row) are the only ones with content
+    int end_row = 0;
+
+    std::uint8_t at(int x, int y) const { return pixels[std::size_t(y) * kMaskWidth + x]; }
+    const std::uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * kMaskWidth; }
+};
+
+struct MASK_PROBLEM {
+    std::size_t offset = 0;  // byte offset in the .dat file where the problem lies
+    std::string text;
+};
+
+struct MASK_READ {
+    // Offset just past the mask, or 0 when its rows could not be delimited
+    // (bad header, or a row length running past the end of the file).
+    std::size_t end = 0;
+    std::optional<MASK_PROBLEM> problem;  // the first problem found, if any
+
+    bool ok() const { return !problem; }
+};
+
+// Reads the packed mask that starts at `offset` of `data`, checking every
+// header field, row length and token.  A bad token spoils only its own row:
+// reading goes on with the next row, so `end` is still known and a checker
+// can walk on to the next mask.  With `out`, the pixels are expanded into it;
+// after a problem its contents are unspecified.
+MASK_READ read_mask(std::span<const std::uint8_t> data, std::size_t offset,
+                    DECODED_MASK* out = nullptr);
