@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 void SVP_FREE::operator()(_ArtSVP* svp) const {
     art_svp_free(svp);
@@ -28,6 +29,39 @@ constexpr double kFlatness = 0.5;          // curve flattening tolerance, pixels
 constexpr double kStrokeFlatness = 0.2;    // round joins of strokes
 constexpr double kMiterLimit = 1.0;        // unused by round joins; libart wants one
 constexpr double kDegenerateSpread = 1.0;  // a path within this of its start draws nothing
+
+// libart prints debugging notes ("colinear!", "case 1 degenerate") to the
+// standard streams when it meets collinear edges while uncrossing and
+// stroking; the result is still right.  In a batch run those streams carry the
+// progress texts and the reports, so while libart works the notes go to a
+// null sink.  The C library here lets a program set stdout and stderr; the
+// core is single-threaded, so nothing else writes to them meanwhile.
+class QUIET_LIBRARY {
+  public:
+    QUIET_LIBRARY() {
+#ifdef __GLIBC__
+        static std::FILE* sink = std::fopen("/dev/null", "w");
+        if (!sink) return;
+        out_ = stdout;
+        err_ = stderr;
+        stdout = sink;
+        stderr = sink;
+#endif
+    }
+    ~QUIET_LIBRARY() {
+#ifdef __GLIBC__
+        if (!out_) return;
+        stdout = out_;
+        stderr = err_;
+#endif
+    }
+    QUIET_LIBRARY(const QUIET_LIBRARY&) = delete;
+    QUIET_LIBRARY& operator=(const QUIET_LIBRARY&) = delete;
+
+  private:
+    std::FILE* out_ = nullptr;
+    std::FILE* err_ = nullptr;
+};
 
 bool usable(double c) {
     return std::isfinite(c) && std::fabs(c) <= kMaxCoordinate;
@@ -104,6 +138,7 @@ ArtWindRule wind_rule(int wind) {
 
 SVP make_svp(const PATH& path, int width) {
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path)) return {};
+    QUIET_LIBRARY quiet;
     VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
     if (!flat || degenerate(flat.get())) return {};
     if (width == 0) flat = closed_outline(flat.get());

@@ -139,6 +139,36 @@ TEST(DrawMask, FillsOpenOutlinesAsIfClosed) {
     }
 }
 
+// A box with a chevron standing on its edge, as the sample Unit marker
+// draws: collinear edges that make libart print notes while it uncrosses.
+TEST(DrawMask, LibraryNotesDoNotReachTheStandardStreams) {
+    PATH p(0);
+    p.reset();
+    square(p, 100, 100, 200, 200);
+    for (int i = 0; i < 8; ++i) {
+        double y = 110 + 10 * i;
+        p.move_to({200, y});
+        p.line_to({200, y + 5});
+        p.line_to({230, y + 2.5});
+        p.line_to({200, y});
+    }
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    for (int run = 0; run < 50; ++run) {
+        IMAGE m = blank_mask();
+        draw_mask(p, m, 0);
+        draw_mask(p, m, 3);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    IMAGE m = blank_mask();
+    draw_mask(p, m, 0);
+    EXPECT_EQ(m.row(150)[150], 255);
+    EXPECT_EQ(m.row(113)[210], 255);
+}
+
 TEST(DrawMask, ClipsToThePicture) {
     PATH p;
     p.reset();
