@@ -155,14 +155,15 @@ void BM_compose(benchmark::State& state) {
 BENCHMARK(BM_decode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_compose)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time of every run so that main can print the ratios.
+// Keeps the CPU time of every run so that main can print the ratios (CPU
+// time, not wall time, so that other work on the machine does not skew them).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };

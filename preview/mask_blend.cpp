@@ -2,15 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-constexpr int kWeightShift = 16;  // weights are fractions of 1 << 16
-constexpr std::int32_t kWeightOne = 1 << kWeightShift;
-constexpr std::int32_t kWeightHalf = 1 << (kWeightShift - 1);
+// Weights are coverage x opacity in 1/16384ths: 1.0 still fits a signed
+// 16-bit lane, which lets the blends below run on 16-bit vectors.
+constexpr int kWeightBits = 14;
+constexpr double kWeightOne = 1 << kWeightBits;
+// (colour - out) is scaled by 64 before the high-half multiply, so that the
+// product keeps four bits below the point for rounding: 64 x 2^14 / 2^16 = 16.
+constexpr int kDifferenceShift = 6;
+constexpr int kFractionBits = 4;
+constexpr int kRowBytes = kMaskWidth * 3;
 
-inline std::uint8_t mix(std::uint8_t out, int colour, std::int32_t weight) {
-    return std::uint8_t(out + (((colour - out) * weight + kWeightHalf) >> kWeightShift));
+// out + (colour - out) x weight / 2^14, rounded to nearest.  Written in the
+// form compilers turn into a 16-bit high-half vector multiply.
+inline std::uint8_t mix(std::uint8_t out, std::int16_t colour, std::int16_t weight) {
+    const std::int16_t difference = std::int16_t((colour - out) << kDifferenceShift);
+    const std::int16_t scaled = std::int16_t((std::int32_t(difference) * weight) >> 16);
+    return std::uint8_t(out + ((scaled + (1 << (kFractionBits - 1))) >> kFractionBits));
+}
+
+// Bytes of a row (3 per pixel), each with its own weight.
+__attribute__((target_clones("avx2", "default"))) void blend_bytes(std::uint8_t* out,
+                                                                   const std::int16_t* colour,
+                                                                   const std::int16_t* weight,
+                                                                   int bytes) {
+    for (int j = 0; j < bytes; ++j) out[j] = mix(out[j], colour[j], weight[j]);
+}
+
+// Bytes of a row that share one weight: a run of equal coverage.
+__attribute__((target_clones("avx2", "default"))) void blend_bytes_evenly(
+    std::uint8_t* out, const std::int16_t* colour, std::int16_t weight, int bytes) {
+    for (int j = 0; j < bytes; ++j) out[j] = mix(out[j], colour[j], weight);
 }
 
 }  // namespace
@@ -23,25 +48,53 @@ void blend_mask(RGB_IMAGE& frame, const DECODED_MASK& mask, std::uint32_t colour
                 int opacity_byte) {
     const double opacity = opacity_of(opacity_byte);
     if (opacity <= 0) return;
-    // One weight per coverage value, so the per-pixel work is a table look-up
-    // and three multiply-adds.
-    std::int32_t weight[256];
-    for (int c = 0; c < 256; ++c)
-        weight[c] = std::int32_t(std::lround(c / 255.0 * opacity * kWeightOne));
-    const int red = colour & 0xFF;
-    const int green = (colour >> 8) & 0xFF;
-    const int blue = (colour >> 16) & 0xFF;
+    // The weight of each coverage value, also three times over in one word
+    // (one per colour byte) so that short stretches get their weights with
+    // one 8-byte store per pixel.
+    std::int16_t weight[256];
+    std::uint64_t weight3[256];
+    for (int c = 0; c < 256; ++c) {
+        weight[c] = std::int16_t(std::lround(c / 255.0 * opacity * kWeightOne));
+        const std::uint64_t w = std::uint16_t(weight[c]);
+        weight3[c] = w | (w << 16) | (w << 32);
+    }
+    std::int16_t colours[kRowBytes];  // the colour's bytes, repeated along a row
+    for (int x = 0; x < kMaskWidth; ++x) {
+        colours[3 * x] = std::int16_t(colour & 0xFF);
+        colours[3 * x + 1] = std::int16_t((colour >> 8) & 0xFF);
+        colours[3 * x + 2] = std::int16_t((colour >> 16) & 0xFF);
+    }
+    std::int16_t weights[kRowBytes + 4];  // room for the last 8-byte store
+
+    // Pixels [from, to) of row y, one weight per pixel.
+    auto blend_pixels = [&](std::uint8_t* row, const std::uint8_t* coverage, int from, int to) {
+        if (to <= from) return;
+        for (int x = from; x < to; ++x)
+            std::memcpy(weights + 3 * (x - from), &weight3[coverage[x]], 8);
+        blend_bytes(row + 3 * from, colours, weights, 3 * (to - from));
+    };
+
     const int end_row = std::min(mask.end_row, frame.height);
     for (int y = mask.first_row; y < end_row; ++y) {
         const ROW_EXTENT extent = mask.rows[y];
         const int end = std::min<int>(extent.end, frame.width);
+        if (end <= extent.begin) continue;
+        std::uint8_t* row = frame.row(y);
         const std::uint8_t* coverage = mask.row(y);
-        std::uint8_t* p = frame.at(extent.begin, y);
-        for (int x = extent.begin; x < end; ++x, p += 3) {
-            const std::int32_t w = weight[coverage[x]];
-            p[0] = mix(p[0], red, w);
-            p[1] = mix(p[1], green, w);
-            p[2] = mix(p[2], blue, w);
+        // Long runs are blended whole (or skipped, for coverage 0); the
+        // stretches between them pixel by pixel.
+        int x = extent.begin;
+        for (std::uint32_t s = mask.span_start[y]; s < mask.span_start[y + 1]; ++s) {
+            const MASK_SPAN& span = mask.spans[s];
+            const int span_end = std::min(span.begin + span.length, end);
+            if (span_end <= x) continue;
+            blend_pixels(row, coverage, x, span.begin);
+            const int from = std::max<int>(span.begin, x);
+            if (span.value != 0)
+                blend_bytes_evenly(row + 3 * from, colours, weight[span.value],
+                                   3 * (span_end - from));
+            x = span_end;
         }
+        blend_pixels(row, coverage, x, end);
     }
 }

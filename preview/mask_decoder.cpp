@@ -43,6 +43,7 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
     if constexpr (kExpand) {
         out->first_row = kMaskHeight;
         out->end_row = 0;
+        out->spans.clear();
     }
     std::size_t pos = offset + kMaskHeaderSize;
     for (int y = 0; y < kMaskHeight; ++y) {
@@ -61,7 +62,10 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
         const std::uint8_t* token = base + pos + 2;
         const std::uint8_t* row_end = token + length;
         std::uint8_t* dst = nullptr;
-        if constexpr (kExpand) dst = out->pixels.data() + std::size_t(y) * kMaskWidth;
+        if constexpr (kExpand) {
+            dst = out->pixels.data() + std::size_t(y) * kMaskWidth;
+            out->span_start[y] = std::uint32_t(out->spans.size());
+        }
         int col = 0;
         int begin = -1;
         int end = 0;
@@ -85,7 +89,12 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
                     break;
                 }
                 const std::uint8_t value = token[1];
-                if constexpr (kExpand) std::memset(dst + col, value, count);
+                if constexpr (kExpand) {
+                    std::memset(dst + col, value, count);
+                    if (count >= kMinSpan)
+                        out->spans.push_back(
+                            MASK_SPAN{std::uint16_t(col), std::uint16_t(count), value});
+                }
                 if (value != 0) {
                     if (begin < 0) begin = col;
                     end = col + count;
@@ -120,6 +129,7 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
     }
     if constexpr (kExpand) {
         if (out->end_row == 0) out->first_row = 0;
+        out->span_start[kMaskHeight] = std::uint32_t(out->spans.size());
     }
     result.end = pos;
     return result;

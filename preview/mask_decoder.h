@@ -17,13 +17,27 @@ struct ROW_EXTENT {
     std::uint16_t end = 0;
 };
 
-// One expanded 768 x 384 coverage mask, with the extents that let a
-// compositor skip the empty parts of it.
+// A stretch of one row where every pixel has the same coverage, taken from
+// a run token long enough to be worth blending as a whole.
+struct MASK_SPAN {
+    std::uint16_t begin = 0;
+    std::uint16_t length = 0;
+    std::uint8_t value = 0;
+};
+
+constexpr int kMinSpan = 8;  // shorter runs blend as fast pixel by pixel
+
+// One expanded 768 x 384 coverage mask, with the extents and long runs that
+// let a compositor skip the empty parts of it and blend filled parts whole.
 struct DECODED_MASK {
     std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kMaskPixels);
     std::array<ROW_EXTENT, kMaskHeight> rows{};
     int first_row = 0;  // rows [first_row, end_row) are the only ones with content
     int end_row = 0;
+    // Runs of at least kMinSpan pixels, row by row and left to right; those
+    // of row y are spans[span_start[y]] up to spans[span_start[y + 1]].
+    std::vector<MASK_SPAN> spans;
+    std::array<std::uint32_t, kMaskHeight + 1> span_start{};
 
     std::uint8_t at(int x, int y) const { return pixels[std::size_t(y) * kMaskWidth + x]; }
     const std::uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * kMaskWidth; }

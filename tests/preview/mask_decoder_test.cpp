@@ -103,6 +103,19 @@ TEST(MaskDecoder, RoundTripsRandomMasks) {
             EXPECT_EQ(mask.first_row, first);
             EXPECT_EQ(mask.end_row, last + 1);
         }
+        // The long runs lie in order inside their rows and hold their value.
+        for (int y = 0; y < kMaskHeight; ++y) {
+            int previous_end = 0;
+            for (std::uint32_t s = mask.span_start[y]; s < mask.span_start[y + 1]; ++s) {
+                const MASK_SPAN& span = mask.spans[s];
+                ASSERT_GE(span.length, kMinSpan);
+                ASSERT_GE(span.begin, previous_end) << "row " << y;
+                ASSERT_LE(span.begin + span.length, kMaskWidth);
+                for (int x = span.begin; x < span.begin + span.length; ++x)
+                    ASSERT_EQ(mask.at(x, y), span.value) << x << "," << y;
+                previous_end = span.begin + span.length;
+            }
+        }
     }
 }
 
