@@ -1,7 +1,10 @@
 #include "preview/gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -65,9 +68,17 @@ bool GIF_WRITER::open(const std::filesystem::path& path, int width, int height, 
     width_ = width;
     height_ = height;
     frames_ = 0;
+    // Opened here rather than by giflib, which would create the file
+    // readable by its owner only.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        report.report(path_, 0, std::string("cannot create GIF: ") + std::strerror(errno));
+        return false;
+    }
     int error = 0;
-    gif_.reset(EGifOpenFileName(path.c_str(), false, &error));
+    gif_.reset(EGifOpenFileHandle(fd, &error));  // owns fd from here on
     if (!gif_) {
+        ::close(fd);  // giflib fails only before taking the descriptor over
         report.report(path_, 0, "cannot create GIF: " + gif_error_text(error));
         return false;
     }
