@@ -13,7 +13,8 @@ bool parse_frame(std::string_view text, int& value) {
 }  // namespace
 
 std::optional<FRAME_RANGE> parse_frame_range(std::string_view text, std::string& error) {
-    const std::string shown = "\"" + std::string(text) + "\"";
+    std::string shown = "\"";
+    shown.append(text).append("\"");
     FRAME_RANGE range;
     const std::size_t dash = text.find('-');
     if (dash == std::string_view::npos) {
