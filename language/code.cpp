@@ -1,5 +1,6 @@
 #include "language/code.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -35,6 +36,13 @@ int point_type(double t) {
     return static_cast<int>(whole) & ~1;
 }
 
+// "P0", "S12": the letter and the index in decimal.
+std::string slot_variable(char letter, int j) {
+    char buf[16] = {letter};
+    auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, j);
+    return std::string(buf, end);
+}
+
 }  // namespace
 
 CODE::CODE() {
@@ -49,7 +57,9 @@ CODE::CODE(const CODE& other)
       undefined_names(other.undefined_names),
       literal_path(other.literal_path),
       curve_buffer{other.curve_buffer[0], other.curve_buffer[1], other.curve_buffer[2]},
-      literal_state(other.literal_state) {}
+      literal_state(other.literal_state),
+      point_vars_(other.point_vars_),
+      scalar_vars_(other.scalar_vars_) {}
 
 CODE& CODE::operator=(const CODE& other) {
     if (this != &other) {
@@ -61,6 +71,8 @@ CODE& CODE::operator=(const CODE& other) {
         literal_path = other.literal_path;
         for (int i = 0; i < 3; ++i) curve_buffer[i] = other.curve_buffer[i];
         literal_state = other.literal_state;
+        point_vars_ = other.point_vars_;
+        scalar_vars_ = other.scalar_vars_;
     }
     return *this;
 }
@@ -73,6 +85,8 @@ void CODE::clear() {
     literals.clear();
     program.clear();
     dictionary.clear();
+    point_vars_.clear();
+    scalar_vars_.clear();
     register_builtins();
 }
 
@@ -81,7 +95,23 @@ void CODE::register_builtins() {
 }
 
 void CODE::define(const std::string& name, HANDLER handler, int param) {
-    dictionary.insert_or_assign(name, FCALL{handler, param});
+    const FCALL call{handler, param};
+    dictionary.insert_or_assign(name, call);
+    note_definition(name, call);
+}
+
+void CODE::note_definition(const std::string& name, const FCALL& call) {
+    // Only "P" or "S" followed by a decimal index without leading zeros is a
+    // slot's name ("P0", "S12"; not "P01" nor "P").
+    if (name.size() < 2 || (name[0] != 'P' && name[0] != 'S')) return;
+    if (name[1] == '0' && name.size() > 2) return;
+    int j = 0;
+    auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), j);
+    if (ec != std::errc() || end != name.data() + name.size() || j < 0) return;
+    std::vector<int>& v = name[0] == 'P' ? point_vars_ : scalar_vars_;
+    if (static_cast<int>(v.size()) <= j) v.resize(j + 1, -1);
+    const bool is_variable = call.handler == fetch_var || call.handler == store_var;
+    v[j] = is_variable ? call.param : -1;
 }
 
 void CODE::declare(const std::string& name, const FVALUE& initial) {
@@ -98,11 +128,11 @@ void CODE::declare(const std::string& name, const FVALUE& initial) {
 }
 
 void CODE::declare_points(int n) {
-    for (int j = 0; j < n; ++j) declare("P" + std::to_string(j), FVX<double>(0));
+    for (int j = 0; j < n; ++j) declare(slot_variable('P', j), FVX<double>(0));
 }
 
 void CODE::declare_scalars(int n) {
-    for (int j = 0; j < n; ++j) declare("S" + std::to_string(j), FVX<double>(0));
+    for (int j = 0; j < n; ++j) declare(slot_variable('S', j), FVX<double>(0));
 }
 
 void CODE::compile(std::string_view text) {

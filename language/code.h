@@ -30,6 +30,7 @@ class CODE {
     std::vector<FCALL> program;
     // Byte-wise, case-sensitive; std::less<> lets bind look names up without
     // building a string.
+    // Changed only through define (which keeps slot_variable_index current).
     std::map<std::string, FCALL, std::less<>> dictionary;
     std::vector<std::string> undefined_names;
     PATH literal_path{2};
@@ -50,6 +51,20 @@ class CODE {
     // Appends the compiled text; raises kinds 5..7 on a malformed path literal.
     void compile(std::string_view text);
     void compile_token(std::string_view token);
+
+    // The variable index that the name "P" j (letter 'P') or "S" j (letter
+    // 'S') reaches, or -1 when that name is not a variable: what bind would
+    // find in the dictionary, kept up to date by define so that binding a
+    // shape's slots needs no lookups by name.
+    int slot_variable_index(char letter, int j) const {
+        const std::vector<int>& v = letter == 'P' ? point_vars_ : scalar_vars_;
+        return j >= 0 && j < static_cast<int>(v.size()) ? v[j] : -1;
+    }
+
+  private:
+    void note_definition(const std::string& name, const FCALL& call);
+    std::vector<int> point_vars_;   // by j, for "P" j
+    std::vector<int> scalar_vars_;  // by j, for "S" j
 };
 
 // Handlers of the instructions that no built-in name reaches directly.

@@ -1,7 +1,5 @@
 #include "language/machine.h"
 
-#include <charconv>
-
 namespace FORTH {
 
 namespace {
@@ -23,21 +21,59 @@ void assign(VALUE& slot, const FVALUE& value) {
             return;
         }
     }
-    slot.reset(value.clone());
+    destroy_value(slot.release());
+    slot.reset(copy_value(value));
+}
+
+// Every shape evaluation makes a machine.  The (empty) arrays of the last
+// machine that ended on this thread go to the next one, so that evaluating
+// does not allocate them again each time.
+struct SPARE_ARRAYS {
+    VALUE_ARRAY stack;
+    VALUE_ARRAY vars;
+    std::vector<PATH*> targets;
+};
+thread_local SPARE_ARRAYS spare;
+
+// Larger arrays are let go rather than kept for the rest of the thread.
+constexpr size_t kMaxSpare = 1024;
+
+template <class ARRAY>
+void keep_spare(ARRAY& from, ARRAY& spare_array) {
+    from.clear();
+    if (from.capacity() <= kMaxSpare && from.capacity() > spare_array.capacity())
+        spare_array.swap(from);
+}
+
+template <class ARRAY>
+void destroy_all(ARRAY& values) {
+    for (VALUE& v : values) destroy_value(v.release());
+    values.clear();
 }
 
 }  // namespace
 
 FMACHINE::FMACHINE(const CODE* code_) : code(code_) {
-    stack.reserve(kStackReserve);
+    SPARE_ARRAYS& s = spare;
+    stack.swap(s.stack);
+    vars.swap(s.vars);
+    targets.swap(s.targets);
+    if (stack.capacity() < kStackReserve) stack.reserve(kStackReserve);
 }
 
-FMACHINE::~FMACHINE() = default;
+FMACHINE::~FMACHINE() {
+    destroy_all(stack);
+    destroy_all(vars);
+    SPARE_ARRAYS& s = spare;
+    keep_spare(stack, s.stack);
+    keep_spare(vars, s.vars);
+    keep_spare(targets, s.targets);
+}
 
 void FMACHINE::load_variables() {
-    vars.clear();
+    destroy_all(vars);
     vars.reserve(code->var_init.size());
-    for (const VALUE& v : code->var_init) vars.emplace_back(v->clone());
+    for (const VALUE& v : code->var_init) vars.emplace_back(copy_value(*v));
 }
 
 void FMACHINE::bind(std::string_view name, const FVALUE& value) {
@@ -53,18 +89,31 @@ void FMACHINE::bind(std::string_view name, const FVALUE& value) {
 
 void FMACHINE::bind_slots(int point_count, CTRL_POINTS& slots) {
     shape_points = &slots;
-    char name[16];
+    // What bind("P" j, ...) and bind("S" k, ...) would do, with the variable
+    // indexes the code already knows for those names.
     const int size = static_cast<int>(slots.size());
     for (int j = 0; j < size; ++j) {
         const bool is_point_slot = j < point_count;
-        name[0] = is_point_slot ? 'P' : 'S';
-        auto [end, ec] =
-            std::to_chars(name + 1, name + sizeof name, is_point_slot ? j : j - point_count);
-        std::string_view key(name, end - name);
+        const int i = is_point_slot ? code->slot_variable_index('P', j)
+                                    : code->slot_variable_index('S', j - point_count);
+        if (i < 0 || i >= static_cast<int>(vars.size())) continue;
+        VALUE& var = vars[i];
         if (is_point_slot) {
-            bind(key, FVX<PNT>(position(slots, j)));
+            const PNT p = position(slots, j);
+            if (var && is_point(*var)) {
+                static_cast<FVX<PNT>&>(*var).value = p;
+            } else {
+                destroy_value(var.release());
+                var.reset(new FVX<PNT>(p));
+            }
         } else {
-            bind(key, FVX<double>(slots[j].u));
+            const double u = slots[j].u;
+            if (var && is_number(*var)) {
+                static_cast<FVX<double>&>(*var).value = u;
+            } else {
+                destroy_value(var.release());
+                var.reset(new FVX<double>(u));
+            }
         }
     }
 }
@@ -90,15 +139,16 @@ void FMACHINE::raise_no_target() {
 }
 
 void push_literal(FMACHINE& m, int param) {
-    m.stack.emplace_back(m.code->literals[param]->clone());
+    m.stack.emplace_back(copy_value(*m.code->literals[param]));
 }
 
 void fetch_var(FMACHINE& m, int param) {
-    m.stack.emplace_back(m.vars[param]->clone());
+    m.stack.emplace_back(copy_value(*m.vars[param]));
 }
 
 void store_var(FMACHINE& m, int param) {
     if (m.stack.empty()) m.raise(kStackUnderflow);
+    destroy_value(m.vars[param].release());
     m.vars[param] = std::move(m.stack.back());
     m.stack.pop_back();
 }

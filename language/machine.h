@@ -10,14 +10,15 @@
 #include "language/code.h"
 #include "language/error.h"
 #include "language/value.h"
+#include "language/value_array.h"
 
 namespace FORTH {
 
 // The state of one run of a CODE.  Made, loaded, bound, run once, destroyed.
 class FMACHINE {
   public:
-    std::vector<VALUE> stack;  // bottom first
-    std::vector<VALUE> vars;   // by variable index
+    VALUE_ARRAY stack;  // bottom first
+    VALUE_ARRAY vars;   // by variable index
     const CODE* code;
     // Output targets; the top one is current.  Entries the caller pushed are
     // never owned; those "(" opened are owned by owned_targets until ")".
@@ -49,8 +50,10 @@ class FMACHINE {
     void pop_values(int n) {
         if (n <= 0) return;
         if (n > static_cast<int>(stack.size())) raise(kStackUnderflow);
-        stack.resize(stack.size() - n);
+        drop(n);
     }
+    // Destroys the top n values; the stack must hold them.
+    void drop(int n) { stack.drop_top(n); }
     [[noreturn]] void raise(int kind);
     // Raises with a fuller text than the kind's fixed message.
     [[noreturn]] void raise(int kind, std::string detail);

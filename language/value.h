@@ -34,52 +34,53 @@ class FVALUE {
 namespace detail {
 
 // Values are made and destroyed for nearly every instruction (each literal
-// push clones), so the small ones are recycled through a per-thread free list
-// instead of going through the general allocator each time.
-template <std::size_t Size>
-class BLOCK_POOL {
+// push clones), so numbers and points, which fit the same small block, are
+// recycled through a per-thread cache instead of going through the general
+// allocator each time.  The cache is an array, not a linked free list: taking
+// a block then depends only on the count, not on loading the previous block,
+// which keeps successive allocations from waiting on each other.
+class SMALL_BLOCKS {
   public:
-    // Blocks kept beyond this go back to the allocator: a deep stack once
-    // should not pin its memory for the rest of the thread.
-    static constexpr int kMaxKept = 4096;
+    static constexpr std::size_t kSize = 32;
+    // Blocks kept for reuse; more than the deepest stacks of real templates.
+    static constexpr int kKept = 1024;
 
-    void* take() {
-        if (!head_) return ::operator new(Size);
-        BLOCK* b = head_;
-        head_ = b->next;
-        --kept_;
-        return b;
+    static void* take() {
+        CACHE& c = cache_;
+        if (c.count > 0) [[likely]]
+            return c.blocks[--c.count];
+        return fresh();
     }
-    void give(void* p) {
-        if (kept_ >= kMaxKept) {
-            ::operator delete(p);
+    static void give(void* p) {
+        CACHE& c = cache_;
+        if (c.count < kKept) [[likely]] {
+            c.blocks[c.count++] = p;
             return;
         }
-        BLOCK* b = static_cast<BLOCK*>(p);
-        b->next = head_;
-        head_ = b;
-        ++kept_;
-    }
-    ~BLOCK_POOL() {
-        while (head_) {
-            BLOCK* next = head_->next;
-            ::operator delete(head_);
-            head_ = next;
-        }
-    }
-
-    static BLOCK_POOL& local() {
-        thread_local BLOCK_POOL pool;
-        return pool;
+        let_go(p);
     }
 
   private:
-    struct BLOCK {
-        BLOCK* next;
+    // Plain data, so that the fast paths need no thread-local guard.
+    struct CACHE {
+        int count;
+        void* blocks[kKept];
     };
-    static_assert(Size >= sizeof(BLOCK));
-    BLOCK* head_ = nullptr;
-    int kept_ = 0;
+    static inline thread_local constinit CACHE cache_{};
+
+    // Gives the thread's blocks back when the thread ends.  Only the slow path
+    // that makes a new block touches it.
+    struct RELEASER {
+        ~RELEASER() {
+            while (cache_.count > 0) ::operator delete(cache_.blocks[--cache_.count]);
+        }
+    };
+    [[gnu::noinline, gnu::cold]] static void* fresh() {
+        thread_local RELEASER releaser;
+        (void)&releaser;
+        return ::operator new(kSize);
+    }
+    [[gnu::noinline, gnu::cold]] static void let_go(void* p) { ::operator delete(p); }
 };
 
 // The sanitizers must see every allocation and free to find misuse, so the
@@ -109,7 +110,6 @@ class FVX final : public FVALUE {
                   "the language has numbers, points and paths only");
     // Paths own a separate element array; only the fixed-size values are pooled.
     static constexpr bool kPooled = detail::kPoolValues && !std::is_same_v<T, PATH>;
-    using POOL = detail::BLOCK_POOL<(sizeof(T) + sizeof(FVALUE) + 15) / 16 * 16>;
 
   public:
     T value;
@@ -119,13 +119,14 @@ class FVX final : public FVALUE {
 
     static void* operator new(std::size_t size) {
         if constexpr (kPooled) {
-            if (size <= sizeof(FVX)) return POOL::local().take();
+            static_assert(sizeof(FVX) <= detail::SMALL_BLOCKS::kSize);
+            if (size <= sizeof(FVX)) return detail::SMALL_BLOCKS::take();
         }
         return ::operator new(size);
     }
     static void operator delete(void* p, std::size_t size) {
         if constexpr (kPooled) {
-            if (size <= sizeof(FVX)) return POOL::local().give(p);
+            if (size <= sizeof(FVX)) return detail::SMALL_BLOCKS::give(p);
         }
         ::operator delete(p);
     }
@@ -141,6 +142,34 @@ inline bool is_point(const FVALUE& v) {
 }
 inline bool is_path(const FVALUE& v) {
     return v.type() == VALUE_TYPE::path;
+}
+
+// A copy of v, as clone makes it, without the virtual call for the two
+// small types (the interpreter copies a value for every literal and fetch).
+inline FVALUE* copy_value(const FVALUE& v) {
+    switch (v.type()) {
+        case VALUE_TYPE::number:
+            return new FVX<double>(static_cast<const FVX<double>&>(v).value);
+        case VALUE_TYPE::point:
+            return new FVX<PNT>(static_cast<const FVX<PNT>&>(v).value);
+        default:
+            return v.clone();
+    }
+}
+
+// Destroys v; the two small types without the virtual call (FVX is final,
+// and both are trivially destructible blocks of the same pool).
+inline void destroy_value(FVALUE* v) {
+    if (!v) return;
+    if (v->type() == VALUE_TYPE::path) {
+        delete v;
+    } else if constexpr (detail::kPoolValues) {
+        detail::SMALL_BLOCKS::give(v);
+    } else if (v->type() == VALUE_TYPE::number) {
+        delete static_cast<FVX<double>*>(v);
+    } else {
+        delete static_cast<FVX<PNT>*>(v);
+    }
 }
 
 // Throws error kind 1 ("Type mismatch").

@@ -34,7 +34,7 @@ void word_bzhaba(FMACHINE& m, int) {
     const double db = m.number_at(0);
     // No move-to: the offset curve continues the target's current subpath.
     offset_curve(curve, da, db, false, m.target());
-    m.stack.resize(m.stack.size() - 6);
+    m.drop(6);
 }
 
 // ( p -- )
@@ -43,7 +43,7 @@ void word_zhaba(FMACHINE& m, int) {
     // Without any font the sample draws nothing; the rest of the template
     // still draws.
     text_outline(m.target(), p.x, p.y, kSampleText, kSampleSize, kSampleFace);
-    m.stack.pop_back();
+    m.drop(1);
 }
 
 // ( q n1 n2 -- )
@@ -64,14 +64,14 @@ void word_tickscnum(FMACHINE& m, int) {
         m.raise(kDoubleExpected, "TICKSCNUM: the path has no length to put ticks on");
     }
     add_ticks(q, out, static_cast<int>(count), tick);
-    m.stack.resize(m.stack.size() - 3);
+    m.drop(3);
 }
 
 // ( q -- )
 void word_polydraw(FMACHINE& m, int) {
     const PATH& q = m.path_at(0);
     append_path(m.target(), q);
-    m.stack.pop_back();
+    m.drop(1);
 }
 
 // ( p0 p1 p2 p3 n -- r0 r1 r2 r3 )
@@ -80,7 +80,7 @@ void word_bezleft(FMACHINE& m, int) {
     const CUBIC curve{{m.point_at(4), m.point_at(3), m.point_at(2), m.point_at(1)}};
     const double t = m.number_at(0);
     const CUBIC left = bezier_left(curve, t);
-    m.stack.pop_back();
+    m.drop(1);
     auto& s = m.stack;
     for (int k = 0; k < 4; ++k) static_cast<FVX<PNT>&>(*s[s.size() - 4 + k]).value = left.p[k];
 }
@@ -96,7 +96,7 @@ void word_polytrans(FMACHINE& m, int) {
         m.raise(kDoubleExpected, "POLYTRANS: the path has no width to map onto the segment");
     }
     PATH result = fit_to_segment(q, a, b);
-    m.stack.resize(m.stack.size() - 3);
+    m.drop(3);
     m.push_path(std::move(result));
 }
 

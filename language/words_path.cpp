@@ -23,7 +23,7 @@ constexpr int kWindOddEven = 2;
 void segment_to(FMACHINE& m, ArtPathcode code) {
     const PNT p = m.point_at(0);
     m.target().append(code, p, p, p);
-    m.stack.pop_back();
+    m.drop(1);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void word_bezierto(FMACHINE& m, int) {
     const PNT p2 = m.point_at(1);
     const PNT p3 = m.point_at(0);
     m.target().append(ART_CURVETO, p1, p2, p3);
-    m.stack.resize(m.stack.size() - 3);
+    m.drop(3);
 }
 
 void word_bezierx(FMACHINE& m, int) {
@@ -77,7 +77,7 @@ void word_bezierx(FMACHINE& m, int) {
             out.line_to(e);
         }
     }
-    m.stack.resize(m.stack.size() - 4);
+    m.drop(4);
 }
 
 void word_open_target(FMACHINE& m, int) {

@@ -10,16 +10,17 @@ namespace FORTH {
 
 namespace {
 
-// Replaces the top n operands by the point result, reusing the deepest
+// Replaces the top N operands by the point result, reusing the deepest
 // operand's value when it is a point.
-void leave_point(FMACHINE& m, int n, PNT result) {
+template <int N>
+[[gnu::always_inline]] inline void leave_point(FMACHINE& m, PNT result) {
     auto& s = m.stack;
-    FVALUE& deepest = *s[s.size() - n];
-    if (is_point(deepest)) {
+    FVALUE& deepest = *s[s.size() - N];
+    if (is_point(deepest)) [[likely]] {
         static_cast<FVX<PNT>&>(deepest).value = result;
-        s.resize(s.size() - (n - 1));
+        m.drop(N - 1);
     } else {
-        s.resize(s.size() - n);
+        m.drop(N);
         m.push_point(result);
     }
 }
@@ -30,7 +31,7 @@ void word_make_point(FMACHINE& m, int) {
     m.require(2);
     const double x = m.number_at(1);
     const double y = m.number_at(0);
-    leave_point(m, 2, PNT(x, y));
+    leave_point<2>(m, PNT(x, y));
 }
 
 void word_push_param(FMACHINE& m, int param) {
@@ -41,7 +42,7 @@ void word_mid(FMACHINE& m, int) {
     m.require(2);
     const PNT a = m.point_at(1);
     const PNT b = m.point_at(0);
-    leave_point(m, 2, PNT((a.x + b.x) * 0.5, (a.y + b.y) * 0.5));
+    leave_point<2>(m, PNT((a.x + b.x) * 0.5, (a.y + b.y) * 0.5));
 }
 
 void word_symm(FMACHINE& m, int) {
@@ -49,7 +50,7 @@ void word_symm(FMACHINE& m, int) {
     const PNT a = m.point_at(2);
     const PNT b = m.point_at(1);
     const PNT p = m.point_at(0);
-    leave_point(m, 3, mirror(p, a, b));
+    leave_point<3>(m, mirror(p, a, b));
 }
 
 void word_lturn(FMACHINE& m, int) {
@@ -57,7 +58,7 @@ void word_lturn(FMACHINE& m, int) {
     const PNT p = m.point_at(1);
     const double n = m.number_at(0);
     const double c = std::cos(n), s = std::sin(n);
-    leave_point(m, 2, PNT(c * p.x - s * p.y, s * p.x + c * p.y));
+    leave_point<2>(m, PNT(c * p.x - s * p.y, s * p.x + c * p.y));
 }
 
 void word_rturn(FMACHINE& m, int) {
@@ -65,13 +66,13 @@ void word_rturn(FMACHINE& m, int) {
     const PNT p = m.point_at(1);
     const double n = m.number_at(0);
     const double c = std::cos(n), s = std::sin(n);
-    leave_point(m, 2, PNT(c * p.x + s * p.y, -s * p.x + c * p.y));
+    leave_point<2>(m, PNT(c * p.x + s * p.y, -s * p.x + c * p.y));
 }
 
 void word_norm(FMACHINE& m, int) {
     const PNT p = m.point_at(0);
     const double len = std::sqrt(p.x * p.x + p.y * p.y);
-    leave_point(m, 1, PNT(p.x / len, p.y / len));
+    leave_point<1>(m, PNT(p.x / len, p.y / len));
 }
 
 void word_offset(FMACHINE& m, int) {
@@ -79,7 +80,7 @@ void word_offset(FMACHINE& m, int) {
     const PNT a = m.point_at(2);
     const PNT b = m.point_at(1);
     const double n = m.number_at(0);
-    leave_point(m, 3, segment_normal(a, b, n));
+    leave_point<3>(m, segment_normal(a, b, n));
 }
 
 void word_miter(FMACHINE& m, int) {
@@ -88,7 +89,7 @@ void word_miter(FMACHINE& m, int) {
     const PNT p2 = m.point_at(2);
     const PNT p3 = m.point_at(1);
     const double n = m.number_at(0);
-    leave_point(m, 4, miter_point(p1, p2, p3, n));
+    leave_point<4>(m, miter_point(p1, p2, p3, n));
 }
 
 }  // namespace FORTH

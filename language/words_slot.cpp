@@ -45,7 +45,7 @@ int to_index(FMACHINE& m, double x, int limit, const char* word, const char* wha
 void word_pivot(FMACHINE& m, int) {
     const int slots = slot_count(m);
     const int i = to_index(m, m.number_at(0), slots, "PIVOT", "slot");
-    m.stack.pop_back();
+    m.drop(1);
     const int to = to_index(m, m.number_at(1), slots, "PIVOT", "link to slot");
     const int from = to_index(m, m.number_at(2), slots, "PIVOT", "link from slot");
     const int kind = to_index(m, m.number_at(3), kCtrlKindCount, "PIVOT", "kind");
@@ -57,7 +57,7 @@ void word_pivot(FMACHINE& m, int) {
     slot.from = from;
     slot.to = to;
     place(*m.shape_points, i, p);
-    m.stack.resize(m.stack.size() - 4);
+    m.drop(4);
 }
 
 // ( n_value n_index -- )
@@ -65,7 +65,7 @@ void word_special(FMACHINE& m, int) {
     const double index = m.number_at(0);
     const double value = m.number_at(1);
     const int i = to_index(m, index, slot_count(m), "SPECIAL", "slot");
-    m.stack.resize(m.stack.size() - 2);
+    m.drop(2);
     (*m.shape_points)[i] = CTRL_POINT{PTSPEC, value, 0, -1, -1};
 }
 

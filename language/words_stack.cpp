@@ -22,6 +22,7 @@ PNT& point_of(FVALUE& v) {
 // holds the result).
 void drop_lower(FMACHINE& m) {
     auto& s = m.stack;
+    destroy_value(s[s.size() - 2].release());
     s[s.size() - 2] = std::move(s.back());
     s.pop_back();
 }
@@ -41,7 +42,7 @@ void add_or_subtract(FMACHINE& m, OP op) {
     } else {
         m.raise(kTypeMismatch);
     }
-    m.stack.pop_back();  // the result is in the lower value
+    m.drop(1);  // the result is in the lower value
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void word_multiply(FMACHINE& m, int) {
         const double n = number_of(lower);
         if (is_number(upper)) {
             number_of(lower) = n * number_of(upper);
-            m.stack.pop_back();
+            m.drop(1);
         } else if (is_point(upper)) {
             PNT& p = point_of(upper);
             p = PNT(n * p.x, n * p.y);
@@ -75,7 +76,7 @@ void word_multiply(FMACHINE& m, int) {
         if (is_number(upper)) {
             const double n = number_of(upper);
             p = PNT(n * p.x, n * p.y);
-            m.stack.pop_back();
+            m.drop(1);
         } else if (is_point(upper)) {
             const double product = p.x * point_of(upper).x + p.y * point_of(upper).y;
             m.pop_values(2);
@@ -102,24 +103,24 @@ void word_divide(FMACHINE& m, int) {
     } else {
         m.raise(kTypeMismatch);
     }
-    m.stack.pop_back();
+    m.drop(1);
 }
 
 void word_dup(FMACHINE& m, int) {
-    m.push_value(VALUE(m.peek(0).clone()));
+    m.push_value(VALUE(copy_value(m.peek(0))));
 }
 
 void word_dup2(FMACHINE& m, int) {
     m.require(2);
-    VALUE x(m.peek(1).clone());
-    VALUE y(m.peek(0).clone());
+    VALUE x(copy_value(m.peek(1)));
+    VALUE y(copy_value(m.peek(0)));
     m.push_value(std::move(x));
     m.push_value(std::move(y));
 }
 
 void word_pick(FMACHINE& m, int) {
     m.require(2);
-    m.push_value(VALUE(m.peek(1).clone()));
+    m.push_value(VALUE(copy_value(m.peek(1))));
 }
 
 void word_swap(FMACHINE& m, int) {
@@ -150,7 +151,8 @@ void word_abs(FMACHINE& m, int) {
         number_of(v) = std::fabs(number_of(v));
     } else if (is_point(v)) {
         const PNT p = point_of(v);
-        m.stack.back().reset(new FVX<double>(std::sqrt(p.x * p.x + p.y * p.y)));
+        m.drop(1);
+        m.push_number(std::sqrt(p.x * p.x + p.y * p.y));
     } else {
         m.raise(kTypeMismatch);
     }
