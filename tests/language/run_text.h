@@ -33,11 +33,18 @@ inline std::string describe_path(const PATH& path) {
         s += e.code >= 0 && e.code <= 4 ? "MOCLE"[e.code] : '?';
         auto eq = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
         const bool same = eq(e.x1, e.x3) && eq(e.y1, e.y3) && eq(e.x2, e.x3) && eq(e.y2, e.y3);
+        auto add_pair = [&s](double x, double y) {
+            s += ' ';
+            s += num(x);
+            s += ',';
+            s += num(y);
+        };
         if (e.code != ART_CURVETO && same) {
-            s += " " + num(e.x3) + "," + num(e.y3);
+            add_pair(e.x3, e.y3);
         } else {
-            s += " " + num(e.x1) + "," + num(e.y1) + " " + num(e.x2) + "," + num(e.y2) + " " +
-                 num(e.x3) + "," + num(e.y3);
+            add_pair(e.x1, e.y1);
+            add_pair(e.x2, e.y2);
+            add_pair(e.x3, e.y3);
         }
     }
     return s + "]";
