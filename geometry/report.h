@@ -17,10 +17,14 @@ struct REPORT_ITEM {
         std::string out;
         if (!file.empty()) {
             out = file;
-            if (line > 0) out += ":" + std::to_string(line);
+            if (line > 0) {
+                out += ':';
+                out += std::to_string(line);
+            }
             out += ": ";
         }
-        return out + text;
+        out += text;
+        return out;
     }
 };
 
