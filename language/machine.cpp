@@ -33,7 +33,7 @@ struct SPARE_ARRAYS {
     VALUE_ARRAY vars;
     std::vector<PATH*> targets;
 };
-thread_local SPARE_ARRAYS spare;
+thread_local SPARE_ARRAYS recycled;
 
 // Larger arrays are let go rather than kept for the rest of the thread.
 constexpr size_t kMaxSpare = 1024;
@@ -45,16 +45,10 @@ void keep_spare(ARRAY& from, ARRAY& spare_array) {
         spare_array.swap(from);
 }
 
-template <class ARRAY>
-void destroy_all(ARRAY& values) {
-    for (VALUE& v : values) destroy_value(v.release());
-    values.clear();
-}
-
 }  // namespace
 
 FMACHINE::FMACHINE(const CODE* code_) : code(code_) {
-    SPARE_ARRAYS& s = spare;
+    SPARE_ARRAYS& s = recycled;
     stack.swap(s.stack);
     vars.swap(s.vars);
     targets.swap(s.targets);
@@ -62,18 +56,18 @@ FMACHINE::FMACHINE(const CODE* code_) : code(code_) {
 }
 
 FMACHINE::~FMACHINE() {
-    destroy_all(stack);
-    destroy_all(vars);
-    SPARE_ARRAYS& s = spare;
+    stack.clear();
+    vars.clear();
+    SPARE_ARRAYS& s = recycled;
     keep_spare(stack, s.stack);
     keep_spare(vars, s.vars);
     keep_spare(targets, s.targets);
 }
 
 void FMACHINE::load_variables() {
-    destroy_all(vars);
+    vars.clear();
     vars.reserve(code->var_init.size());
-    for (const VALUE& v : code->var_init) vars.emplace_back(copy_value(*v));
+    for (const VALUE& v : code->var_init) vars.push_copy(*v);
 }
 
 void FMACHINE::bind(std::string_view name, const FVALUE& value) {
@@ -100,20 +94,10 @@ void FMACHINE::bind_slots(int point_count, CTRL_POINTS& slots) {
         VALUE& var = vars[i];
         if (is_point_slot) {
             const PNT p = position(slots, j);
-            if (var && is_point(*var)) {
-                static_cast<FVX<PNT>&>(*var).value = p;
-            } else {
-                destroy_value(var.release());
-                var.reset(new FVX<PNT>(p));
-            }
+            var.reset(rebuild_small(var.release(), p));
         } else {
             const double u = slots[j].u;
-            if (var && is_number(*var)) {
-                static_cast<FVX<double>&>(*var).value = u;
-            } else {
-                destroy_value(var.release());
-                var.reset(new FVX<double>(u));
-            }
+            var.reset(rebuild_small(var.release(), u));
         }
     }
 }
@@ -139,11 +123,11 @@ void FMACHINE::raise_no_target() {
 }
 
 void push_literal(FMACHINE& m, int param) {
-    m.stack.emplace_back(copy_value(*m.code->literals[param]));
+    m.stack.push_copy(*m.code->literals[param]);
 }
 
 void fetch_var(FMACHINE& m, int param) {
-    m.stack.emplace_back(copy_value(*m.vars[param]));
+    m.stack.push_copy(*m.vars[param]);
 }
 
 void store_var(FMACHINE& m, int param) {

@@ -43,8 +43,8 @@ class FMACHINE {
         if (depth >= static_cast<int>(stack.size())) raise(kStackUnderflow);
         return *stack[stack.size() - 1 - depth];
     }
-    void push_number(double d) { stack.emplace_back(new FVX<double>(d)); }
-    void push_point(PNT p) { stack.emplace_back(new FVX<PNT>(p)); }
+    void push_number(double d) { stack.push_small(d); }
+    void push_point(PNT p) { stack.push_small(p); }
     void push_path(PATH&& p) { stack.emplace_back(new FVX<PATH>(std::move(p))); }
     void push_value(VALUE v) { stack.push_back(std::move(v)); }
     void pop_values(int n) {

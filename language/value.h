@@ -172,6 +172,17 @@ inline void destroy_value(FVALUE* v) {
     }
 }
 
+// A number or point value holding value, built in old's block when old is a
+// number or point (they share one block size), else newly made; old is gone.
+template <class T>
+FVALUE* rebuild_small(FVALUE* old, const T& value) {
+    if constexpr (detail::kPoolValues) {
+        if (old && old->type() != VALUE_TYPE::path) return ::new (old) FVX<T>(value);
+    }
+    destroy_value(old);
+    return new FVX<T>(value);
+}
+
 // Throws error kind 1 ("Type mismatch").
 [[noreturn]] void raise_type_mismatch();
 

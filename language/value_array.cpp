@@ -7,6 +7,11 @@ namespace {
 constexpr size_t kMinimumCapacity = 16;
 }  // namespace
 
+VALUE_ARRAY::~VALUE_ARRAY() {
+    clear();
+    ::operator delete(begin_);
+}
+
 void VALUE_ARRAY::grow(size_t n) {
     size_t k = capacity() > kMinimumCapacity ? capacity() : kMinimumCapacity;
     while (k < n) k *= 2;

@@ -24,10 +24,7 @@ class VALUE_ARRAY {
         VALUE_ARRAY(std::move(other)).swap(*this);
         return *this;
     }
-    ~VALUE_ARRAY() {
-        clear();
-        ::operator delete(begin_);
-    }
+    ~VALUE_ARRAY();
 
     size_t size() const { return static_cast<size_t>(end_ - begin_); }
     bool empty() const { return end_ == begin_; }
@@ -50,14 +47,30 @@ class VALUE_ARRAY {
         ::new (static_cast<void*>(end_)) VALUE(v);
         ++end_;
     }
-    void pop_back() {
-        --end_;
-        end_->~VALUE();
+    // Pushes a new number or point.
+    template <class T>
+    void push_small(const T& value) {
+        if (end_ == cap_) [[unlikely]]
+            grow(size() + 1);
+        ::new (static_cast<void*>(end_)) VALUE(new FVX<T>(value));
+        ++end_;
     }
-    void clear() {
-        while (end_ != begin_) pop_back();
+    // Pushes a copy of v, as clone makes it.
+    void push_copy(const FVALUE& v) {
+        switch (v.type()) {
+            case VALUE_TYPE::number:
+                push_small(static_cast<const FVX<double>&>(v).value);
+                break;
+            case VALUE_TYPE::point:
+                push_small(static_cast<const FVX<PNT>&>(v).value);
+                break;
+            default:
+                emplace_back(v.clone());
+        }
     }
-    // Destroys the top n values; the stack must hold them.
+    void pop_back() { drop_top(1); }
+    void clear() { drop_top(size()); }
+    // Destroys the top n values; the array must hold them.
     void drop_top(size_t n) {
         VALUE* stop = end_ - n;
         while (end_ != stop) {

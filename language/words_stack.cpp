@@ -107,7 +107,7 @@ void word_divide(FMACHINE& m, int) {
 }
 
 void word_dup(FMACHINE& m, int) {
-    m.push_value(VALUE(copy_value(m.peek(0))));
+    m.stack.push_copy(m.peek(0));
 }
 
 void word_dup2(FMACHINE& m, int) {
@@ -120,7 +120,7 @@ void word_dup2(FMACHINE& m, int) {
 
 void word_pick(FMACHINE& m, int) {
     m.require(2);
-    m.push_value(VALUE(copy_value(m.peek(1))));
+    m.stack.push_copy(m.peek(1));
 }
 
 void word_swap(FMACHINE& m, int) {
