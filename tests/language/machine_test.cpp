@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "run_text.h"
 
 namespace {
@@ -120,6 +124,67 @@ TEST(Machine, TheCallersTargetIsNeverOwned) {
     EXPECT_EQ(out.count, 0);
     out.line_to(PNT(1, 1));
     EXPECT_EQ(out.count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace FORTH;
+using test_support::describe_stack;
+using test_support::run_text;
+
+TEST(Machine, DeepStacksGrow) {
+    std::string text = "( 1 1 P MOVETO ) 2";
+    for (int i = 0; i < 200; ++i) text += " DUP";
+    text += " ROT";
+    auto r = run_text(text);
+    ASSERT_EQ(r.error_kind, -1) << r.what;
+    // The path stays at the bottom under 201 numbers.
+    size_t values = 1;
+    for (size_t at = r.stack.find(" / "); at != std::string::npos; at = r.stack.find(" / ", at + 1))
+        ++values;
+    EXPECT_EQ(values, 202u);
+    EXPECT_EQ(r.stack.substr(0, 19), "path 2 [M 1,1] / nu");
+}
+
+TEST(Machine, EvaluationsOnSeveralThreadsAgree) {
+    // Values are recycled per thread; machines on different threads must not
+    // see each other's.
+    CODE code;
+    code.declare_points(3);
+    code.compile("P0 P1 P2 5 MITER P1 + MOVETO P0 P1 3 OFFSET P2 + LINETO ( P0 MOVETO ) POLYDRAW");
+    CTRL_POINTS slots(3);
+    slots[1] = {PTA, 100, 0, -1, -1};
+    slots[2] = {PTA, 100, 100, -1, -1};
+    auto evaluate = [&] {
+        PATH out(2);
+        out.reset();
+        CTRL_POINTS own = slots;
+        FMACHINE m(&code);
+        m.load_variables();
+        m.targets.push_back(&out);
+        m.bind_slots(3, own);
+        m.run();
+        return test_support::describe_path(out);
+    };
+    const std::string expected = evaluate();
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) {
+                std::string r = evaluate();
+                if (r != expected) {
+                    results[t] = r;
+                    return;
+                }
+            }
+            results[t] = expected;
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const std::string& r : results) EXPECT_EQ(r, expected);
 }
 
 }  // namespace
