@@ -22,6 +22,7 @@ namespace {
 constexpr int kPartCount = 4;
 constexpr double kSamePosition = 1e-7;  // closer than this, a slot has not moved
 constexpr int kOpacityScale = 204;      // the player's full opacity
+constexpr size_t kFileBuffer = 1 << 16;
 
 struct FILE_CLOSE {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -37,6 +38,9 @@ class OUTPUT_FILE {
         errno = 0;
         file_.reset(std::fopen(name_.c_str(), "wb"));
         if (!file_) return fail(report, "cannot create file");
+        // Masks come in pieces of a few hundred bytes to a few hundred
+        // kilobytes; a larger buffer saves most of the system calls.
+        std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBuffer);
         size_ = 0;
         return true;
     }
@@ -141,7 +145,6 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
             for (int i = 0; i < shapes; ++i) {
                 FSHAPE& s = animator.shape_at(i);
                 if (!unchanged(last_state[i], s)) {
-                    std::fill(mask.pixels.begin(), mask.pixels.end(), 0);
                     last_state[i] = s.snapshot();
                     PATH outline(2);
                     outline.reset();
@@ -149,8 +152,12 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                                                   ? doc.template_names[i]
                                                   : std::string();
                     errors.evaluate(s, outline, i, name);
-                    draw_mask(outline, mask, s.get_width());
-                    size_t n = pack_mask(mask, packed.data());
+                    // draw_mask writes every pixel when it draws and tells
+                    // where coverage can be; when it draws nothing the box
+                    // is empty and the mask packs as all zero without being
+                    // read, so the mask never needs clearing.
+                    PIXEL_BOX drawn = draw_mask(outline, mask, s.get_width());
+                    size_t n = pack_mask(mask, packed.data(), drawn);
                     last_offset[i] = data.size();
                     if (last_offset[i] > INT_MAX) {
                         report.report(data.name(), 0,

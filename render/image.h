@@ -33,5 +33,14 @@ struct IMAGE {
     }
 };
 
+// A rectangle of pixels: columns x0 .. x1-1 of rows y0 .. y1-1.
+struct PIXEL_BOX {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
 // The rowstride of a 3-channel picture: 3 * width rounded up to 4 bytes.
 int padded_rowstride(int width);

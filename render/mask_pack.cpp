@@ -1,11 +1,13 @@
 #include "render/mask_pack.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
-// The row scans work a 64-bit word at a time: masks are mostly long stretches
-// of 0 or 255, and comparing eight pixels per step keeps packing close to the
-// speed of copying the bytes.
+// The row scans compare many pixels per step: masks are mostly long
+// stretches of 0 or 255.  Long stretches are skipped 64 bytes at a time with
+// 16-byte vectors, the end of a stretch is found with 64-bit words, and only
+// the last few pixels of a row are looked at one by one.
 
 namespace {
 
@@ -30,9 +32,39 @@ inline size_t first_byte(uint64_t flags) {
     return static_cast<size_t>(std::countr_zero(flags)) / 8;
 }
 
-// One past the last non-zero pixel; 0 for an all-zero row.
-size_t content_end(const uint8_t* row, size_t width) {
-    size_t n = width;
+// Two 64-bit lanes: the compiler's portable vectors, 16 bytes per operation.
+typedef uint64_t LANES __attribute__((vector_size(16)));
+
+inline LANES load16(const uint8_t* p) {
+    LANES v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Whether the 64 bytes at p all equal the byte repeated in pattern.
+inline bool block_is(const uint8_t* p, LANES pattern) {
+    LANES x = (load16(p) ^ pattern) | (load16(p + 16) ^ pattern) | (load16(p + 32) ^ pattern) |
+              (load16(p + 48) ^ pattern);
+    return (x[0] | x[1]) == 0;
+}
+
+constexpr size_t kBlock = 64;
+
+// One past the last non-zero pixel of row[0 .. n); 0 when all are zero.
+size_t content_end(const uint8_t* row, size_t n) {
+    const LANES zero = {0, 0};
+    while (n >= kBlock && block_is(row + n - kBlock, zero)) n -= kBlock;
+    while (n >= 32) {
+        const uint8_t* p = row + n - 32;
+        uint64_t a = load8(p), b = load8(p + 8), c = load8(p + 16), d = load8(p + 24);
+        if (a | b | c | d) {
+            if (d) return n - static_cast<size_t>(std::countl_zero(d)) / 8;
+            if (c) return n - 8 - static_cast<size_t>(std::countl_zero(c)) / 8;
+            if (b) return n - 16 - static_cast<size_t>(std::countl_zero(b)) / 8;
+            return n - 24 - static_cast<size_t>(std::countl_zero(a)) / 8;
+        }
+        n -= 32;
+    }
     while (n >= 8) {
         uint64_t w = load8(row + n - 8);
         if (w) return n - static_cast<size_t>(std::countl_zero(w)) / 8;
@@ -42,10 +74,23 @@ size_t content_end(const uint8_t* row, size_t width) {
     return n;
 }
 
-// One past the last pixel of the stretch of value v that starts at i.
-size_t run_end(const uint8_t* row, size_t i, size_t end, uint8_t v) {
-    uint64_t pattern = kOnes * v;
-    size_t j = i + 1;
+// The first pixel at or after j (and before end) that is not v; end if none.
+size_t run_end(const uint8_t* row, size_t j, size_t end, uint8_t v) {
+    const uint64_t pattern = kOnes * v;
+    const LANES lanes = {pattern, pattern};
+    while (j + kBlock <= end && block_is(row + j, lanes)) j += kBlock;
+    while (j + 32 <= end) {
+        const uint8_t* p = row + j;
+        uint64_t a = load8(p) ^ pattern, b = load8(p + 8) ^ pattern;
+        uint64_t c = load8(p + 16) ^ pattern, d = load8(p + 24) ^ pattern;
+        if (a | b | c | d) {
+            if (a) return j + first_byte(a);
+            if (b) return j + 8 + first_byte(b);
+            if (c) return j + 16 + first_byte(c);
+            return j + 24 + first_byte(d);
+        }
+        j += 32;
+    }
     while (j + 8 <= end) {
         uint64_t diff = load8(row + j) ^ pattern;
         if (diff) return j + first_byte(diff);
@@ -101,14 +146,26 @@ inline void put16(uint8_t* p, size_t v) {
 
 }  // namespace
 
-size_t pack_row(const uint8_t* row, int width, uint8_t* out) {
-    const size_t end = content_end(row, static_cast<size_t>(width));
+size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi) {
+    lo = std::max(lo, 0);
+    hi = std::min(hi, width);
+    size_t end = 0;  // one past the last non-zero pixel
+    if (lo < hi) {
+        size_t n = content_end(row + lo, static_cast<size_t>(hi - lo));
+        if (n > 0) end = static_cast<size_t>(lo) + n;
+    }
     uint8_t* o = out + 2;
     size_t i = 0;
+    if (end > 0 && lo > 0) {
+        // The pixels before lo are known zeros: the leading zero run is
+        // looked for from lo on.
+        i = run_end(row, static_cast<size_t>(lo), end, 0);
+        o = put_run(o, i, 0);
+    }
     while (i < end) {
         uint8_t v = row[i];
         if (v == 0 || (i + 1 < end && row[i + 1] == v)) {
-            size_t j = run_end(row, i, end, v);
+            size_t j = run_end(row, i + 1, end, v);
             o = put_run(o, j - i, v);
             i = j;
         } else {
@@ -122,13 +179,21 @@ size_t pack_row(const uint8_t* row, int width, uint8_t* out) {
     return length + 2;
 }
 
-size_t pack_mask(const IMAGE& mask, uint8_t* out) {
+size_t pack_mask(const IMAGE& mask, uint8_t* out, const PIXEL_BOX& content) {
     if (mask.channels != 1 || mask.width > kMaxPackedWidth || mask.height > 0xFFFF) return 0;
     std::memset(out, 0, 4);
     put16(out + 4, static_cast<size_t>(mask.width));
     put16(out + 6, static_cast<size_t>(mask.height));
     out[8] = kMaskType;
     uint8_t* o = out + kMaskHeaderSize;
-    for (int y = 0; y < mask.height; ++y) o += pack_row(mask.row(y), mask.width, o);
+    const bool any = !content.empty();
+    for (int y = 0; y < mask.height; ++y) {
+        if (!any || y < content.y0 || y >= content.y1) {
+            *o++ = 0;  // a row of zeros: length 0
+            *o++ = 0;
+            continue;
+        }
+        o += pack_row(mask.row(y), mask.width, o, content.x0, content.x1);
+    }
     return static_cast<size_t>(o - out);
 }

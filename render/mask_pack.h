@@ -33,9 +33,20 @@ constexpr size_t max_packed_size(int width, int height) {
 
 // Packs one row of width pixels (the 2-byte length, then the tokens) into out,
 // which must hold max_packed_row(width) bytes.  Returns the bytes written.
-size_t pack_row(const uint8_t* row, int width, uint8_t* out);
+// The caller promises that the pixels before lo and from hi on are 0; they
+// are not read, and none at all when lo >= hi.
+size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi);
+inline size_t pack_row(const uint8_t* row, int width, uint8_t* out) {
+    return pack_row(row, width, out, 0, width);
+}
 
 // Packs a 1-channel mask into out, which must hold
 // max_packed_size(mask.width, mask.height) bytes.  Returns the bytes written,
-// or 0 when the mask is not 1-channel or wider than kMaxPackedWidth.
-size_t pack_mask(const IMAGE& mask, uint8_t* out);
+// or 0 when the mask is not 1-channel or larger than a packing can describe.
+// With content, the caller promises that every pixel outside that box is 0
+// (as draw_mask reports it); those pixels are not read, so an empty box packs
+// an empty mask whatever the pixels hold.
+size_t pack_mask(const IMAGE& mask, uint8_t* out, const PIXEL_BOX& content);
+inline size_t pack_mask(const IMAGE& mask, uint8_t* out) {
+    return pack_mask(mask, out, PIXEL_BOX{0, 0, mask.width, mask.height});
+}

@@ -10,6 +10,7 @@
 #include <libart_lgpl/art_vpath.h>
 #include <libart_lgpl/art_vpath_bpath.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -134,6 +135,26 @@ ArtWindRule wind_rule(int wind) {
     }
 }
 
+// Coverage lies within the bounding boxes of the outline's edges, widened to
+// whole pixels and by one more for anti-aliasing, clipped to the picture.
+PIXEL_BOX coverage_box(const ArtSVP* svp, int width, int height) {
+    if (svp->n_segs <= 0) return {};
+    ArtDRect r = svp->segs[0].bbox;
+    for (int i = 1; i < svp->n_segs; ++i) {
+        const ArtDRect& b = svp->segs[i].bbox;
+        r.x0 = std::min(r.x0, b.x0);
+        r.y0 = std::min(r.y0, b.y0);
+        r.x1 = std::max(r.x1, b.x1);
+        r.y1 = std::max(r.y1, b.y1);
+    }
+    // Edges stay within kMaxCoordinate plus a stroke's width, so these fit an int.
+    auto clip = [](double v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+    };
+    return {clip(std::floor(r.x0) - 1, width), clip(std::floor(r.y0) - 1, height),
+            clip(std::ceil(r.x1) + 1, width), clip(std::ceil(r.y1) + 1, height)};
+}
+
 }  // namespace
 
 SVP make_svp(const PATH& path, int width) {
@@ -160,11 +181,12 @@ SVP make_svp(const PATH& path, int width) {
     return SVP(art_svp_rewind_uncrossed(uncrossed.get(), wind_rule(path.wind)));
 }
 
-void draw_mask(const PATH& path, IMAGE& mask, int width) {
-    if (mask.channels != 1 || mask.width <= 0 || mask.height <= 0) return;
+PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width) {
+    if (mask.channels != 1 || mask.width <= 0 || mask.height <= 0) return {};
     SVP svp = make_svp(path, width);
-    if (!svp) return;
+    if (!svp) return {};
     art_gray_svp_aa(svp.get(), 0, 0, mask.width, mask.height, mask.pixels.data(), mask.rowstride);
+    return coverage_box(svp.get(), mask.width, mask.height);
 }
 
 void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha) {

@@ -20,9 +20,11 @@ using SVP = std::unique_ptr<_ArtSVP, SVP_FREE>;
 // kMaxCoordinate).
 SVP make_svp(const PATH& path, int width);
 
-// Renders the path's anti-aliased coverage into a 1-channel mask (0 outside,
-// 255 inside); pixels the shape does not cover are left as they are.
-void draw_mask(const PATH& path, IMAGE& mask, int width);
+// Renders the path's anti-aliased coverage into a 1-channel mask: every
+// pixel is written, 0 outside the shape up to 255 inside.  Returns a box
+// outside which every pixel is 0.  When the path draws nothing (see make_svp)
+// the mask is left as it was and the box is empty.
+PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width);
 
 // Blends the packed colour (red in bits 0-7, green 8-15, blue 16-23) with
 // opacity alpha into a 3-channel blue-green-red picture.

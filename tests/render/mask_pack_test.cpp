@@ -187,7 +187,39 @@ TEST(PackRow, MatchesTheReferenceOnRandomRows) {
         Bytes back(row.size());
         ASSERT_EQ(decode_row(got.data() + 2, got.size() - 2, width, back.data()), "");
         ASSERT_EQ(back, row);
+
+        // Told where the zeros around the content begin, the packer must
+        // give the same bytes without reading them: poison them first.
+        int lo = static_cast<int>(rng() % (width + 1));
+        int hi = lo + static_cast<int>(rng() % (width - lo + 1));
+        Bytes hinted = row;
+        for (int x = 0; x < width; ++x)
+            if (x < lo || x >= hi) row[static_cast<size_t>(x)] = 0;
+        Bytes expected = reference_pack(row);
+        for (int x = 0; x < width; ++x)
+            if (x < lo || x >= hi) hinted[static_cast<size_t>(x)] = 0xEE;
+        for (int x = lo; x < hi; ++x) hinted[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];
+        Bytes out(max_packed_row(width));
+        out.resize(pack_row(hinted.data(), width, out.data(), lo, hi));
+        ASSERT_EQ(hex(out), hex(expected)) << "content " << lo << ".." << hi;
     }
+}
+
+TEST(PackMask, ContentBoxSkipsPixelsKnownToBeZero) {
+    IMAGE m = mask_of(kMaskWidth, kMaskHeight, [](int x, int y) -> uint8_t {
+        return (x >= 100 && x < 200 && y >= 50 && y < 60) ? static_cast<uint8_t>(x) : 0;
+    });
+    Bytes plain(max_packed_size(kMaskWidth, kMaskHeight));
+    plain.resize(pack_mask(m, plain.data()));
+    // Poison everything outside the box: those pixels must not be read.
+    for (int y = 0; y < kMaskHeight; ++y)
+        for (int x = 0; x < kMaskWidth; ++x)
+            if (!(x >= 90 && x < 210 && y >= 40 && y < 70)) m.row(y)[x] = 0xEE;
+    Bytes boxed(max_packed_size(kMaskWidth, kMaskHeight));
+    boxed.resize(pack_mask(m, boxed.data(), PIXEL_BOX{90, 40, 210, 70}));
+    EXPECT_EQ(boxed, plain);
+    Bytes empty(max_packed_size(kMaskWidth, kMaskHeight));
+    EXPECT_EQ(pack_mask(m, empty.data(), PIXEL_BOX{}), 777u);
 }
 
 TEST(PackMask, RoundTripsRandomMasks) {

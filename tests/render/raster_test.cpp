@@ -64,6 +64,41 @@ TEST(DrawMask, PathsWithinTwoPixelsDrawNothing) {
     }
 }
 
+// Packing trusts the box draw_mask returns, so no covered pixel may lie
+// outside it: filled and stroked shapes, partly outside the picture too.
+TEST(DrawMask, CoverageStaysInsideTheReturnedBox) {
+    struct Case {
+        PATH path;
+        int width;
+    };
+    PATH cut;
+    cut.reset();
+    square(cut, -40.3, 350.7, 90.2, 420);
+    Case cases[] = {{circle(300.5, 200.25, 40), 0},
+                    {circle(300.5, 200.25, 40), 25},
+                    {circle(10, 10, 30), 7},
+                    {circle(767, 383, 5.5), 0},
+                    {cut, 0},
+                    {cut, 12}};
+    for (const Case& c : cases) {
+        IMAGE m = blank_mask();
+        PIXEL_BOX box = draw_mask(c.path, m, c.width);
+        ASSERT_FALSE(box.empty());
+        long inside = 0;
+        for (int y = 0; y < m.height; ++y)
+            for (int x = 0; x < m.width; ++x) {
+                bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+                if (!in) {
+                    ASSERT_EQ(m.row(y)[x], 0) << x << "," << y << " width " << c.width;
+                }
+                inside += in ? m.row(y)[x] : 0;
+            }
+        EXPECT_GT(inside, 0);
+    }
+    IMAGE m = blank_mask();
+    EXPECT_TRUE(draw_mask(circle(100, 100, 0.5), m, 0).empty());
+}
+
 TEST(DrawMask, UnusablePathsDrawNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     PATH empty;

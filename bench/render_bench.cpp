@@ -1,0 +1,174 @@
+// The briefing renderer on the demo sequence (examples/demo.kfs, 300 frames,
+// parts at 100 and 200, as examples/demo.batch renders it):
+//   Briefing/whole        render_briefing into a scratch folder
+//   Briefing/draw_only    evaluate + draw_mask of exactly the shapes and frames
+//                         the whole run stored a mask for
+//   Pack/masks            packing those masks
+//   Pack/memcpy           copying the same bytes
+// The whole run should cost at most 1.25 x draw_only, and packing should run
+// at no less than half the speed of memcpy.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "animation/sequence_document.h"
+#include "animation/sequence_file.h"
+#include "render/briefing.h"
+#include "render/image.h"
+#include "render/mask_pack.h"
+#include "render/raster.h"
+#include "shapes/evaluation_errors.h"
+#include "tests/render/mask_decoder.h"
+
+namespace {
+
+const std::string kExamples = std::string(TAMLOR_SOURCE_DIR) + "/examples";
+constexpr int kPart1 = 100;
+constexpr int kPart2 = 200;
+
+struct DEMO {
+    CollectingReport report;
+    std::unique_ptr<SEQUENCE_DOCUMENT> doc;
+    std::string out;                           // scratch folder
+    std::vector<std::pair<int, int>> redrawn;  // (frame, shape) pairs that got a mask
+    std::vector<std::string> packed;           // every part's .dat content
+    int frames = 0;
+
+    DEMO() {
+        doc = std::make_unique<SEQUENCE_DOCUMENT>(report, kExamples + "/template.set",
+                                                  kExamples + "/strlng.ini");
+        if (!read_sequence(*doc, kExamples + "/demo.kfs")) std::abort();
+        char dir[] = "/tmp/tamlor_render_bench_XXXXXX";
+        if (!::mkdtemp(dir)) std::abort();
+        out = dir;
+        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report, nullptr)) std::abort();
+        frames = doc->animator->frame_count;
+        // A shape got a mask in a frame when its offset differs from the one
+        // before, or the frame begins a part.
+        const int starts[] = {0, kPart1, kPart2};
+        for (int k = 0; k < 3; ++k) {
+            std::ifstream index(part_file_name(out, k, ".off"));
+            std::vector<int> last(doc->shape_count, -1);
+            int shape, offset, colour, opacity, line = 0;
+            while (index >> shape >> offset >> colour >> opacity) {
+                int frame = starts[k] + line++ / doc->shape_count;
+                if (offset != last[shape]) redrawn.emplace_back(frame, shape);
+                last[shape] = offset;
+            }
+            std::ifstream dat(part_file_name(out, k, ".dat"), std::ios::binary);
+            std::stringstream bytes;
+            bytes << dat.rdbuf();
+            packed.push_back(bytes.str());
+        }
+    }
+    ~DEMO() {
+        std::string cmd = "rm -rf '" + out + "'";
+        if (std::system(cmd.c_str()) != 0)
+            std::fprintf(stderr, "could not remove %s\n", out.c_str());
+    }
+};
+
+DEMO& demo() {
+    static DEMO d;
+    return d;
+}
+
+// Each run writes into a folder without briefing files, as a batch usually
+// does: rewriting truncated files makes the file system flush them at close,
+// which would measure the disk rather than the renderer.
+void BM_BriefingWhole(benchmark::State& state) {
+    DEMO& d = demo();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < 3; ++k) {
+            ::unlink(part_file_name(d.out, k, ".dat").c_str());
+            ::unlink(part_file_name(d.out, k, ".off").c_str());
+        }
+        state.ResumeTiming();
+        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report, nullptr);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(d.frames, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["masks"] = static_cast<double>(d.redrawn.size());
+}
+BENCHMARK(BM_BriefingWhole)->Name("Briefing/whole")->Unit(benchmark::kMillisecond);
+
+void BM_BriefingDrawOnly(benchmark::State& state) {
+    DEMO& d = demo();
+    FRAME_ANIMATOR& animator = d.doc->rebuild_animator();
+    IMAGE mask;
+    mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
+    EVALUATION_ERRORS errors;
+    for (auto _ : state) {
+        for (auto [frame, shape] : d.redrawn) {
+            animator.current = frame;
+            FSHAPE& s = animator.shape_at(shape);
+            PATH outline(2);
+            outline.reset();
+            errors.evaluate(s, outline, shape, d.doc->template_names[shape]);
+            draw_mask(outline, mask, s.get_width());
+        }
+        benchmark::DoNotOptimize(mask.pixels.data());
+    }
+    state.counters["masks"] = static_cast<double>(d.redrawn.size());
+}
+BENCHMARK(BM_BriefingDrawOnly)->Name("Briefing/draw_only")->Unit(benchmark::kMillisecond);
+
+// Decodes every stored mask in turn (not timed) and times what work does with it.
+template <class Work>
+void over_masks(benchmark::State& state, Work work) {
+    DEMO& d = demo();
+    IMAGE mask;
+    mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
+    std::vector<uint8_t> out(max_packed_size(kMaskWidth, kMaskHeight));
+    size_t masks = 0;
+    for (auto _ : state) {
+        std::chrono::duration<double> spent{0};
+        masks = 0;
+        for (const std::string& part : d.packed) {
+            const auto* data = reinterpret_cast<const uint8_t*>(part.data());
+            for (size_t at = 0; at < part.size();) {
+                DECODED_MASK m;
+                if (!decode_mask(data + at, part.size() - at, m).empty()) std::abort();
+                std::memcpy(mask.pixels.data(), m.pixels.data(), m.pixels.size());
+                at += m.size;
+                auto t0 = std::chrono::steady_clock::now();
+                work(mask, out.data());
+                spent += std::chrono::steady_clock::now() - t0;
+                ++masks;
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+        state.SetIterationTime(spent.count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * masks * mask.pixels.size()));
+    state.counters["masks"] = static_cast<double>(masks);
+}
+
+void BM_PackMasks(benchmark::State& state) {
+    over_masks(state, [](const IMAGE& mask, uint8_t* out) {
+        benchmark::DoNotOptimize(pack_mask(mask, out));
+    });
+}
+BENCHMARK(BM_PackMasks)->Name("Pack/masks")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyMasks(benchmark::State& state) {
+    over_masks(state, [](const IMAGE& mask, uint8_t* out) {
+        std::memcpy(out, mask.pixels.data(), mask.pixels.size());
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_MemcpyMasks)->Name("Pack/memcpy")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
