@@ -70,13 +70,15 @@ class VALUE_ARRAY {
     }
     void pop_back() { drop_top(1); }
     void clear() { drop_top(size()); }
-    // Destroys the top n values; the array must hold them.
+    // Destroys the top n values; the array must hold them.  The end moves
+    // once, before the values go: each instruction's stack update then waits
+    // on no more than one earlier one.
     void drop_top(size_t n) {
-        VALUE* stop = end_ - n;
-        while (end_ != stop) {
-            --end_;
-            destroy_value(end_->release());
-            end_->~VALUE();
+        VALUE* const top = end_;
+        end_ -= n;
+        for (VALUE* v = end_; v != top; ++v) {
+            destroy_value(v->release());
+            v->~VALUE();
         }
     }
     void reserve(size_t n) {
