@@ -1,5 +1,10 @@
 #include "render/briefing.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -33,11 +38,38 @@ using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSE>;
 // and the system's reason, and the caller stops.
 class OUTPUT_FILE {
   public:
+    // Creates or empties the file, keeping other writers out: the lock is
+    // taken before the old content is cut, so a second run writing the same
+    // folder fails instead of truncating what the first is writing.
     bool create(std::string name, Report& report) {
         name_ = std::move(name);
         errno = 0;
-        file_.reset(std::fopen(name_.c_str(), "wb"));
-        if (!file_) return fail(report, "cannot create file");
+        int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return fail(report, "cannot create file");
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int e = errno;
+            ::close(fd);
+            if (e == EWOULDBLOCK) {
+                report.report(name_, 0, "cannot create file: another program is writing it");
+                return false;
+            }
+            errno = e;
+            return fail(report, "cannot create file");
+        }
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0)) {
+            int e = errno;
+            ::close(fd);
+            errno = e;
+            return fail(report, "cannot create file");
+        }
+        file_.reset(::fdopen(fd, "wb"));
+        if (!file_) {
+            int e = errno;
+            ::close(fd);
+            errno = e;
+            return fail(report, "cannot create file");
+        }
         // Masks come in pieces of a few hundred bytes to a few hundred
         // kilobytes; a larger buffer saves most of the system calls.
         std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBuffer);

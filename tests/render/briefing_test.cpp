@@ -1,6 +1,8 @@
 #include "render/briefing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -228,6 +230,26 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
         EXPECT_EQ(report.items[0].file, c.file);
         EXPECT_NE(report.items[0].text.find(c.reason), std::string::npos) << report.items[0].text;
     }
+}
+
+TEST_F(Briefing, PartFilesBeingWrittenElsewhereAreLeftAlone) {
+    std::string out = dir + "/busy";
+    ::mkdir(out.c_str(), 0777);
+    write_file(out + "/part0.dat", "another run's masks");
+    int fd = ::open((out + "/part0.dat").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto doc = make_doc();
+    two_triangles(*doc);
+    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report, nullptr));
+    ::close(fd);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, out + "/part0.dat");
+    EXPECT_EQ(read_file(out + "/part0.dat"), "another run's masks");
+    // Once the other writer is done, the file is replaced as usual.
+    report.items.clear();
+    EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, nullptr));
+    EXPECT_EQ(read_file(out + "/part0.dat").compare(0, 4, std::string(4, '\0')), 0);
 }
 
 TEST(PartFileName, JoinsFolderAndNameWithASlash) {
