@@ -15,9 +15,11 @@ namespace FORTH {
 
 namespace {
 
-// More ticks than this on one path is never a drawing (each tick is two
-// elements); the bound keeps a runaway count from exhausting memory.
-constexpr double kMaxTicks = 1 << 20;
+// A path of more elements than this is no drawing on a 768 x 384 canvas;
+// POLYDRAW refuses to grow one further, because drawing a path value into a
+// target and taking the target back as a value doubles it each time, and a
+// few dozen such steps would exhaust memory.
+constexpr int kMaxPathElements = 1 << 20;
 
 // The sample text of ZHABA: 36 points of Arial.
 constexpr const char* kSampleText = "A quick brown fox jumps over the lazy dog";
@@ -55,9 +57,11 @@ void word_tickscnum(FMACHINE& m, int) {
     PATH& out = m.target();
     // The spacing is the length divided by the count: a count below one, or a
     // path without length, leaves no spacing to step by.
+    // kMaxTicks is the most the tick walk draws; refusing more keeps a count
+    // from being quietly lowered.
     if (!(count >= 1 && count <= kMaxTicks)) {
-        m.raise(kIntegerExpected, "TICKSCNUM: the tick count must be 1.." +
-                                      std::to_string(static_cast<int>(kMaxTicks)));
+        m.raise(kIntegerExpected,
+                "TICKSCNUM: the tick count must be 1.." + std::to_string(kMaxTicks));
     }
     const double length = path_length(q);
     if (!(length > 0 && std::isfinite(length))) {
@@ -70,7 +74,12 @@ void word_tickscnum(FMACHINE& m, int) {
 // ( q -- )
 void word_polydraw(FMACHINE& m, int) {
     const PATH& q = m.path_at(0);
-    append_path(m.target(), q);
+    PATH& target = m.target();
+    if (q.count > kMaxPathElements - target.count) {
+        m.raise(kTypeMismatch, "POLYDRAW: the path would grow beyond " +
+                                   std::to_string(kMaxPathElements) + " elements");
+    }
+    append_path(target, q);
     m.drop(1);
 }
 

@@ -132,6 +132,7 @@ TEST(Tickscnum, RefusesCountsAndPathsThatGiveNoSpacing) {
         {std::string(line) + "0 0 / 5 TICKSCNUM", kIntegerExpected},
         {std::string(line) + "1 0 / 5 TICKSCNUM", kIntegerExpected},
         {std::string(line) + "1e12 5 TICKSCNUM", kIntegerExpected},
+        {std::string(line) + "10001 5 TICKSCNUM", kIntegerExpected},
         {std::string(dot) + "3 5 TICKSCNUM", kDoubleExpected},
         {"( ) 3 5 TICKSCNUM", kDoubleExpected},
         {"( P0 MOVETOOPEN 0.5 0.5 P LINETO ) 3 5 TICKSCNUM", kDoubleExpected},
@@ -186,3 +187,14 @@ TEST(Zhaba, DrawsTheSampleText) {
 }
 
 }  // namespace
+
+TEST(Polydraw, RefusesToDoubleAPathWithoutBound) {
+    // Drawing a path value into a fresh target twice and taking the target
+    // back doubles it; eighteen rounds would pass a million elements and
+    // going on would exhaust memory.
+    std::string text = "( P0 MOVETO P1 LINETO )";
+    for (int i = 0; i < 40; ++i) text += " DUP ( SWAP POLYDRAW POLYDRAW )";
+    auto r = run_text(text, {{0, 0}, {100, 0}});
+    EXPECT_EQ(r.error_kind, kTypeMismatch) << r.what;
+    EXPECT_NE(r.what.find("POLYDRAW"), std::string::npos) << r.what;
+}
