@@ -172,9 +172,74 @@ TEST_F(SampleTemplates, UnitMarkerMovesAsOne) {
     EXPECT_NEAR(box.y1, 300, 1e-9);
 }
 
+FSHAPE posed(TemplateLoader& library, const char* name, const std::vector<PNT>& points,
+             const std::vector<double>& params) {
+    FSHAPE shape(library.lookup(name));
+    for (size_t i = 0; i < points.size(); ++i)
+        shape.set_point(static_cast<int>(i), points[i].x, points[i].y);
+    for (size_t j = 0; j < params.size(); ++j) shape.points[shape.point_count() + j].u = params[j];
+    return shape;
+}
+
+// A band along the course whose width goes from the source's to the mouth's.
+TEST_F(SampleTemplates, RiverWidensAlongItsCourse) {
+    FSHAPE river = posed(*library, "River", {{100, 300}, {250, 300}, {450, 300}, {650, 300}},
+                         {0.2, 0.6});  // half widths 6 and 14
+    EVALUATION_ERRORS errors;
+    PATH out = draw(river, "River", errors);
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    EXPECT_EQ(open_subpath(out), "");
+    EXPECT_EQ(out[0].code, ART_MOVETO);
+    EXPECT_NEAR(out[0].x3, 100, 1e-9);
+    EXPECT_NEAR(out[0].y3, 306, 1e-9);  // right of travel: below
+    BOX box = bounds(out);
+    EXPECT_NEAR(box.x0, 100, 1e-6);
+    EXPECT_NEAR(box.x1, 650, 1e-6);
+    EXPECT_NEAR(box.y0, 286, 1e-6);
+    EXPECT_NEAR(box.y1, 314, 1e-6);
+    // Halfway along, the bank lies between the two half widths.
+    for (int i = 0; i < out.count; ++i) {
+        if (out[i].code == ART_CURVETO && std::fabs(out[i].x3 - 375) < 40) {
+            EXPECT_GT(std::fabs(out[i].y3 - 300), 6.5) << "element " << i;
+        }
+    }
+}
+
+// Ticks at even spacing along the front, on the left of travel.
+TEST_F(SampleTemplates, FrontTicksStandEvenlyOnOneSide) {
+    FSHAPE front = posed(*library, "Front ticks", {{100, 100}, {250, 100}, {450, 100}, {650, 100}},
+                         {0.4, 0.4});  // 12 ticks 8 px long
+    EVALUATION_ERRORS errors;
+    PATH out = draw(front, "Front ticks", errors);
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    ASSERT_EQ(out.count, 2 + 2 * 13);  // the line, then 12 spaces: 13 ticks
+    for (int t = 0; t < 13; ++t) {
+        const ArtBpath& foot = out[2 + 2 * t];
+        const ArtBpath& tip = out[3 + 2 * t];
+        EXPECT_EQ(foot.code, ART_MOVETO_OPEN);
+        EXPECT_NEAR(foot.x3, 100 + t * 550.0 / 12, 0.6) << "tick " << t;
+        EXPECT_NEAR(tip.y3, 92, 1e-6) << "tick " << t;  // up the canvas
+    }
+}
+
+// The sample text scaled and turned to run from P0 to P1.
+TEST_F(SampleTemplates, LabelSpansItsTwoPoints) {
+    FSHAPE label = posed(*library, "Label", {{300, 60}, {600, 60}}, {});
+    EVALUATION_ERRORS errors;
+    PATH out = draw(label, "Label", errors);
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    ASSERT_GT(out.count, 100);
+    BOX box = bounds(out);
+    EXPECT_NEAR(box.x0, 300, 1e-6);
+    EXPECT_NEAR(box.x1, 600, 1e-6);
+    EXPECT_NEAR((box.y0 + box.y1) / 2, 60, 1e-6);
+    EXPECT_LT(box.y1 - box.y0, 30);  // a line of text, not a block
+    EXPECT_GT(box.y1 - box.y0, 8);
+}
+
 // Whatever templates the file holds (more are appended over time): each one
-// evaluates without a language error at a spread-out pose and draws closed
-// outlines.
+// evaluates without a language error at a spread-out pose and draws
+// something.
 TEST_F(SampleTemplates, EveryTemplateEvaluates) {
     for (auto& [name, tpl] : library->by_name) {
         SCOPED_TRACE(name);
