@@ -81,6 +81,10 @@ DEMO& demo() {
     return d;
 }
 
+// Other programs may share the machine: each figure is reported as the
+// mean and median of a few repetitions, with their spread.
+constexpr int kRepetitions = 5;
+
 // Each run writes into a folder without briefing files, as a batch usually
 // does: rewriting truncated files makes the file system flush them at close,
 // which would measure the disk rather than the renderer.
@@ -100,7 +104,11 @@ void BM_BriefingWhole(benchmark::State& state) {
         benchmark::Counter(d.frames, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["masks"] = static_cast<double>(d.redrawn.size());
 }
-BENCHMARK(BM_BriefingWhole)->Name("Briefing/whole")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BriefingWhole)
+    ->Name("Briefing/whole")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 void BM_BriefingDrawOnly(benchmark::State& state) {
     DEMO& d = demo();
@@ -121,7 +129,11 @@ void BM_BriefingDrawOnly(benchmark::State& state) {
     }
     state.counters["masks"] = static_cast<double>(d.redrawn.size());
 }
-BENCHMARK(BM_BriefingDrawOnly)->Name("Briefing/draw_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BriefingDrawOnly)
+    ->Name("Briefing/draw_only")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // Decodes every stored mask in turn (not timed) and times what work does with it.
 template <class Work>
@@ -159,7 +171,12 @@ void BM_PackMasks(benchmark::State& state) {
         benchmark::DoNotOptimize(pack_mask(mask, out));
     });
 }
-BENCHMARK(BM_PackMasks)->Name("Pack/masks")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackMasks)
+    ->Name("Pack/masks")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 void BM_MemcpyMasks(benchmark::State& state) {
     over_masks(state, [](const IMAGE& mask, uint8_t* out) {
@@ -167,7 +184,12 @@ void BM_MemcpyMasks(benchmark::State& state) {
         benchmark::ClobberMemory();
     });
 }
-BENCHMARK(BM_MemcpyMasks)->Name("Pack/memcpy")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyMasks)
+    ->Name("Pack/memcpy")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -57,7 +58,10 @@ class OUTPUT_FILE {
             return fail(report, "cannot create file");
         }
         struct stat info;
-        if (::fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0)) {
+        // Only a file with content is cut: the file system takes cutting even
+        // an empty file as a reason to write it out at once when it is closed.
+        if (::fstat(fd, &info) != 0 ||
+            (S_ISREG(info.st_mode) && info.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
             int e = errno;
             ::close(fd);
             errno = e;
@@ -132,6 +136,21 @@ bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
     return true;
 }
 
+// "%d %d %d %d" and CR LF into line (64 bytes hold any four ints); returns
+// the length.  Written by hand: it runs for every shape of every frame.
+size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
+    char* p = line;
+    char* end = line + 64;
+    const int fields[] = {shape, offset, colour, opacity};
+    for (int k = 0; k < 4; ++k) {
+        if (k) *p++ = ' ';
+        p = std::to_chars(p, end, fields[k]).ptr;
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return static_cast<size_t>(p - line);
+}
+
 }  // namespace
 
 std::string part_file_name(const std::string& path, int part, const char* extension) {
@@ -200,10 +219,9 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     if (!data.write(packed.data(), n, report)) return false;
                 }
                 char line[64];
-                int len = std::snprintf(line, sizeof line, "%d %d %d %d\r\n", i,
-                                        static_cast<int>(last_offset[i]), s.get_colour(),
+                size_t len = index_line(line, i, static_cast<int>(last_offset[i]), s.get_colour(),
                                         index_opacity(s.get_alpha()));
-                if (!index.write(line, static_cast<size_t>(len), report)) return false;
+                if (!index.write(line, len, report)) return false;
             }
         }
         return data.close(report) && index.close(report);
