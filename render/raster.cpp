@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 void SVP_FREE::operator()(_ArtSVP* svp) const {
     art_svp_free(svp);
@@ -35,33 +36,50 @@ constexpr double kDegenerateSpread = 1.0;  // a path within this of its start dr
 // standard streams when it meets collinear edges while uncrossing and
 // stroking; the result is still right.  In a batch run those streams carry the
 // progress texts and the reports, so while libart works the notes go to a
-// null sink.  The C library here lets a program set stdout and stderr; the
-// core is single-threaded, so nothing else writes to them meanwhile.
+// null sink.  The C library here lets a program set stdout and stderr.  The
+// first of any threads inside libart swaps them and the last one out puts
+// them back, so they always end up restored.
 class QUIET_LIBRARY {
   public:
     QUIET_LIBRARY() {
 #ifdef __GLIBC__
-        static std::FILE* sink = std::fopen("/dev/null", "w");
+        static std::FILE* const sink = std::fopen("/dev/null", "w");
         if (!sink) return;
-        out_ = stdout;
-        err_ = stderr;
-        stdout = sink;
-        stderr = sink;
+        std::lock_guard<std::mutex> lock(state().mutex);
+        active_ = true;
+        if (state().depth++ == 0) {
+            state().out = stdout;
+            state().err = stderr;
+            stdout = sink;
+            stderr = sink;
+        }
 #endif
     }
     ~QUIET_LIBRARY() {
 #ifdef __GLIBC__
-        if (!out_) return;
-        stdout = out_;
-        stderr = err_;
+        if (!active_) return;
+        std::lock_guard<std::mutex> lock(state().mutex);
+        if (--state().depth == 0) {
+            stdout = state().out;
+            stderr = state().err;
+        }
 #endif
     }
     QUIET_LIBRARY(const QUIET_LIBRARY&) = delete;
     QUIET_LIBRARY& operator=(const QUIET_LIBRARY&) = delete;
 
   private:
-    std::FILE* out_ = nullptr;
-    std::FILE* err_ = nullptr;
+    struct STATE {
+        std::mutex mutex;
+        int depth = 0;
+        std::FILE* out = nullptr;
+        std::FILE* err = nullptr;
+    };
+    static STATE& state() {
+        static STATE s;
+        return s;
+    }
+    bool active_ = false;
 };
 
 bool usable(double c) {

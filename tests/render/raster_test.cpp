@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "render/image.h"
 
@@ -202,6 +204,29 @@ TEST(DrawMask, LibraryNotesDoNotReachTheStandardStreams) {
     draw_mask(p, m, 0);
     EXPECT_EQ(m.row(150)[150], 255);
     EXPECT_EQ(m.row(113)[210], 255);
+}
+
+TEST(DrawMask, StandardStreamsComeBackAfterDrawingOnSeveralThreads) {
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+    PATH p(0);
+    p.reset();
+    square(p, 100, 100, 200, 200);
+    p.move_to({200, 110});
+    p.line_to({200, 115});
+    p.line_to({230, 112.5});
+    p.line_to({200, 110});
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&p] {
+            for (int run = 0; run < 40; ++run) {
+                IMAGE m = blank_mask();
+                draw_mask(p, m, run % 2 ? 0 : 4);
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(stdout, out);
+    EXPECT_EQ(stderr, err);
 }
 
 TEST(DrawMask, ClipsToThePicture) {
