@@ -24,7 +24,7 @@ namespace {
 const std::string kTemplateSet = std::string(TAMLOR_SOURCE_DIR) + "/examples/template.set";
 const std::string kStrings = std::string(TAMLOR_SOURCE_DIR) + "/examples/strlng.ini";
 // Four slots, two of them placed relative to the others.
-const std::string kTemplate = "Curved arrow";
+const std::string kTemplate = "CurvedArrow";
 constexpr int kShapes = 50;
 
 class Quiet : public Report {

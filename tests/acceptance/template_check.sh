@@ -37,7 +37,7 @@ tab=$(printf '\t')
 # The sample file loads cleanly.
 expect_exit 0 "$BIN" check "$SAMPLES"
 grep -qx "Arrow${tab}2${tab}2" "$WORK/out" || fail "samples: no 'Arrow 2 2' line"
-grep -qx "Broad arrow${tab}4${tab}2" "$WORK/out" || fail "samples: no 'Broad arrow 4 2' line"
+grep -qx "BroadArrow${tab}4${tab}2" "$WORK/out" || fail "samples: no 'BroadArrow 4 2' line"
 [ -s "$WORK/err" ] && fail "samples: unexpected stderr: $(cat "$WORK/err")"
 
 # Default file: ./template.set.
@@ -94,9 +94,9 @@ expect_out "out 2 5
   LINETO 200 100 200 100 200 100" "eval Zone"
 
 # Parameters change the look: a half-open head 34 px wide on each side.
-expect_exit 0 "$BIN" eval "$SAMPLES" "Broad arrow" 100,200 500,200 --params 0.5 0.5
-grep -qx "  LINETO 461 234 461 234 461 234" "$WORK/out" || fail "eval Broad arrow: no wing at (461, 234)"
-head -n 1 "$WORK/out" | grep -qx "out 2 8" || fail "eval Broad arrow: not 8 elements"
+expect_exit 0 "$BIN" eval "$SAMPLES" "BroadArrow" 100,200 500,200 --params 0.5 0.5
+grep -qx "  LINETO 461 234 461 234 461 234" "$WORK/out" || fail "eval BroadArrow: no wing at (461, 234)"
+head -n 1 "$WORK/out" | grep -qx "out 2 8" || fail "eval BroadArrow: not 8 elements"
 
 # Fractional and negative coordinates read as numbers.
 expect_exit 0 "$BIN" eval "$WORK/bad.set" Good -1.5,2.25 3e2,4
@@ -130,7 +130,7 @@ expect_exit 2 "$BIN" eval "$SAMPLES"
 expect_exit 2 "$BIN" eval "$SAMPLES" Zone 1
 expect_exit 2 "$BIN" eval "$SAMPLES" Zone 1,2 3,4 5,6
 expect_exit 2 "$BIN" eval "$SAMPLES" Zone --params 1
-expect_exit 2 "$BIN" eval "$SAMPLES" "Broad arrow" 1,1 2,2 --params x
+expect_exit 2 "$BIN" eval "$SAMPLES" "BroadArrow" 1,1 2,2 --params x
 expect_exit 0 "$BIN" eval --help
 
 if [ "$failures" -ne 0 ]; then

@@ -104,26 +104,26 @@ TEST_F(SampleTemplates, DrawWhereTheirPointsSay) {
     const POSE poses[] = {
         {"Arrow", {{100, 200}, {400, 200}}, {}, 2, 8, {100, 186, 400, 214}},
         // The parameters widen the shaft and enlarge the head.
-        {"Broad arrow", {{100, 200}, {500, 200}}, {0.5, 0.5}, 2, 8, {100, 166, 500, 234}},
-        {"Broad arrow", {{100, 200}, {500, 200}}, {0, 0}, 2, 8, {100, 188, 500, 212}},
-        {"Curved arrow",
+        {"BroadArrow", {{100, 200}, {500, 200}}, {0.5, 0.5}, 2, 8, {100, 166, 500, 234}},
+        {"BroadArrow", {{100, 200}, {500, 200}}, {0, 0}, 2, 8, {100, 188, 500, 212}},
+        {"CurvedArrow",
          {{100, 300}, {500, 300}, {200, 150}, {400, 150}},
          {},
          2,
          8,
          {95.84, 145, 500, 302.77}},
         // Placing only the ends leaves the bend handles on the line: a straight arrow.
-        {"Curved arrow", {{100, 300}, {500, 300}}, {}, 2, 8, {100, 287, 500, 313}},
+        {"CurvedArrow", {{100, 300}, {500, 300}}, {}, 2, 8, {100, 287, 500, 313}},
         {"Zone", {{200, 100}, {400, 250}}, {}, 2, 5, {200, 100, 400, 250}},
         {"Ellipse", {{384, 192}, {484, 252}}, {}, 2, 5, {284, 132, 484, 252}},
-        {"Front line",
+        {"FrontLine",
          {{100, 250}, {600, 250}, {250, 150}, {450, 150}},
          {},
          2,
          70,
          {88.91, 154, 611.09, 253.33}},
         // Battlements 20 px above a straight line, the band 4 px below it.
-        {"Front line", {{100, 250}, {600, 250}}, {}, 2, 70, {100, 230, 600, 254}},
+        {"FrontLine", {{100, 250}, {600, 250}}, {}, 2, 70, {100, 230, 600, 254}},
         {"Unit", {{300, 200}, {380, 200}, {330, 220}}, {}, 0, 24, {270, 180, 380, 220}},
         {"Convoy", {{100, 300}, {600, 300}}, {}, 2, 87, {100, 262.5, 600, 337.5}},
     };
@@ -207,10 +207,10 @@ TEST_F(SampleTemplates, RiverWidensAlongItsCourse) {
 
 // Ticks at even spacing along the front, on the left of travel.
 TEST_F(SampleTemplates, FrontTicksStandEvenlyOnOneSide) {
-    FSHAPE front = posed(*library, "Front ticks", {{100, 100}, {250, 100}, {450, 100}, {650, 100}},
+    FSHAPE front = posed(*library, "FrontTicks", {{100, 100}, {250, 100}, {450, 100}, {650, 100}},
                          {0.4, 0.4});  // 12 ticks 8 px long
     EVALUATION_ERRORS errors;
-    PATH out = draw(front, "Front ticks", errors);
+    PATH out = draw(front, "FrontTicks", errors);
     ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
     ASSERT_EQ(out.count, 2 + 2 * 13);  // the line, then 12 spaces: 13 ticks
     for (int t = 0; t < 13; ++t) {
