@@ -28,10 +28,10 @@ for k in 0 1 2; do
     done
 done
 [ -e "$work/briefing/demo/part3.dat" ] && fail "demo: a fourth part was written"
-# 9 shapes: 100 index lines of 9 shapes in each of the three parts
+# 13 shapes: 100 frames of 13 index lines in each of the three parts
 for k in 0 1 2; do
     n="$(wc -l <"$work/briefing/demo/part$k.off")"
-    [ "$n" -eq 900 ] || fail "demo: part$k.off has $n lines, expected 900"
+    [ "$n" -eq 1300 ] || fail "demo: part$k.off has $n lines, expected 1300"
 done
 if [ -x "$bin/tamlor-preview" ]; then
     "$bin/tamlor-preview" "$work/briefing/demo" --check >"$work/check.txt" 2>&1 ||
