@@ -14,12 +14,7 @@ using test_support::describe_path;
 using test_support::run_text;
 
 void check_rows(const std::vector<CASE>& rows) {
-    for (const CASE& row : rows) {
-        auto r = run_text(row.text, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-        EXPECT_EQ(r.stack, row.stack) << "text: " << row.text;
-        EXPECT_EQ(r.error_kind, row.error_kind) << "text: " << row.text << " (" << r.what << ")";
-        EXPECT_EQ(r.out, row.out) << "text: " << row.text;
-    }
+    test_support::check_rows(rows, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
 }
 
 TEST(Bezleft, CutsTheCurve) {

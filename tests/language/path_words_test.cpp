@@ -12,12 +12,7 @@ using test_support::run_text;
 
 // P0 = (0, 0), P1 = (10, 0), P2 = (10, 10), P3 = (0, 10).
 void check_rows(const std::vector<CASE>& rows) {
-    for (const CASE& row : rows) {
-        auto r = run_text(row.text, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-        EXPECT_EQ(r.stack, row.stack) << "text: " << row.text;
-        EXPECT_EQ(r.error_kind, row.error_kind) << "text: " << row.text << " (" << r.what << ")";
-        EXPECT_EQ(r.out, row.out) << "text: " << row.text;
-    }
+    test_support::check_rows(rows, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
 }
 
 TEST(PathWords, AppendToTheCurrentTarget) {

@@ -3,6 +3,8 @@
 // Runs template text the way shape evaluation does and describes the outcome
 // in one line each, so that word tests read as tables of text and result.
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -125,5 +127,16 @@ struct CASE {
     int error_kind = -1;
     const char* out = "2 []";
 };
+
+// Runs every row with the given points bound to P0, P1, ... and checks the
+// stack, the error kind and the drawn path; a failure names the row's text.
+inline void check_rows(const std::vector<CASE>& rows, const std::vector<PNT>& points) {
+    for (const CASE& row : rows) {
+        auto r = run_text(row.text, points);
+        EXPECT_EQ(r.stack, row.stack) << "text: " << row.text;
+        EXPECT_EQ(r.error_kind, row.error_kind) << "text: " << row.text << " (" << r.what << ")";
+        EXPECT_EQ(r.out, row.out) << "text: " << row.text;
+    }
+}
 
 }  // namespace test_support
