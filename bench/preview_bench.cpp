@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int which = 0; which < 2; ++which) {
-        const std::string arg = "/" + std::to_string(which);
+        std::string arg = "/";
+        arg += std::to_string(which);
         const auto decode = reporter.seconds.find("BM_decode" + arg);
         const auto compose = reporter.seconds.find("BM_compose" + arg);
         if (decode == reporter.seconds.end() || compose == reporter.seconds.end()) continue;

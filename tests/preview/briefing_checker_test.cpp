@@ -86,8 +86,8 @@ TEST_F(BriefingCheckerTest, FindsEachKindOfDamageWhereItIs) {
          [](PART_BUILDER& p) { p.index.resize(p.index.rfind("\r\n1 ") + 2); }, "part1.off", 5,
          "frame 5 holds 1 shapes, frame 0 holds 2"},
         {"shape index out of order",
-         [](PART_BUILDER& p) { p.index.replace(p.index.find("\r\n1 ") + 2, 1, "2"); }, "part1.off",
-         2, "shape index 2 where 1 was expected"},
+         [](PART_BUILDER& p) { p.index[p.index.find("\r\n1 ") + 2] = '2'; }, "part1.off", 2,
+         "shape index 2 where 1 was expected"},
     };
     for (const DAMAGE& c : cases) {
         SCOPED_TRACE(c.name);
