@@ -1,16 +1,8 @@
 #!/bin/sh
 # tamlor-batch as a user runs it: progress on stdout, problems on stderr,
 # exit status 0 / 1 / 2.   sh batch.sh BIN_DIR SOURCE_DIR
-bin="$(cd "$1" && pwd)/tamlor-batch"
-src="$(cd "$2" && pwd)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib/common.sh"
+bin="$bin/tamlor-batch"
 # run NAME EXPECTED_STATUS BATCHFILE: runs in $work, keeps out/err
 run() {
     (cd "$work" && "$bin" "$3" >"$work/stdout.txt" 2>"$work/stderr.txt")

@@ -2,16 +2,7 @@
 # The demo renders cleanly: examples/demo.batch run from a copy of examples/,
 # three parts, nothing on stderr, and files the previewer finds sound.
 #   sh batch_demo.sh BIN_DIR SOURCE_DIR
-bin="$(cd "$1" && pwd)"
-src="$(cd "$2" && pwd)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib/common.sh"
 
 cp "$src/examples/template.set" "$src/examples/strlng.ini" "$src/examples/demo.kfs" \
     "$src/examples/demo.batch" "$work/"

@@ -3,16 +3,7 @@
 # places; tamlor-preview must show those pixels, write the pictures asked
 # for, and tell sound files from damaged ones.
 #   sh preview_roundtrip.sh BIN_DIR SOURCE_DIR
-bin="$(cd "$1" && pwd)"
-src="$(cd "$2" && pwd)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib/common.sh"
 preview() {  # runs tamlor-preview with the arguments; keeps status, stdout, stderr
     "$bin/tamlor-preview" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"
     status=$?
