@@ -49,7 +49,7 @@ struct DEMO {
         char dir[] = "/tmp/tamlor_render_bench_XXXXXX";
         if (!::mkdtemp(dir)) std::abort();
         out = dir;
-        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report, nullptr)) std::abort();
+        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report)) std::abort();
         frames = doc->animator->frame_count;
         // A shape got a mask in a frame when its offset differs from the one
         // before, or the frame begins a part.
@@ -97,7 +97,7 @@ void BM_BriefingWhole(benchmark::State& state) {
             ::unlink(part_file_name(d.out, k, ".off").c_str());
         }
         state.ResumeTiming();
-        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report, nullptr);
+        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["frames/s"] =
