@@ -43,10 +43,6 @@ class POSER {
     size_t blank_at_ = 0;
 };
 
-int channel(int colour, int k) {
-    return (colour >> (8 * k)) & 255;
-}
-
 }  // namespace
 
 SHAPE_FRAMES::SHAPE_FRAMES(const FSHAPE_TPL& tpl, int frame_count)
@@ -113,30 +109,4 @@ FSHAPE& FRAME_ANIMATOR::shape_at(int d) {
     SHAPE_FRAMES& s = per_frame[d];
     if (s.posed != current) s.pose(current);
     return s.shape;
-}
-
-void interpolate_into(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n, SHAPE_KEY& out) {
-    size_t m = std::min({static_cast<size_t>(std::max(n, 0)), a.points.size(), b.points.size()});
-    out.points.resize(m);
-    for (size_t i = 0; i < m; ++i) {
-        out.points[i].x = a.points[i].x + (b.points[i].x - a.points[i].x) * t;
-        out.points[i].y = a.points[i].y + (b.points[i].y - a.points[i].y) * t;
-    }
-    int colour = 0;
-    for (int k = 0, scale = 1; k < 3; ++k, scale *= 256) {
-        int ca = channel(a.colour, k);
-        int cb = channel(b.colour, k);
-        colour += static_cast<int>(std::trunc(ca + (cb - ca) * t)) * scale;
-    }
-    out.colour = colour;
-    // Only the step is truncated, so a falling width rounds towards a's.
-    int step = static_cast<int>(std::trunc((b.width - a.width) * t));
-    out.width = static_cast<uint8_t>(a.width + step);
-    out.alpha = a.alpha + (b.alpha - a.alpha) * t;
-}
-
-SHAPE_KEY interpolate(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n) {
-    SHAPE_KEY out;
-    interpolate_into(a, b, t, n, out);
-    return out;
 }

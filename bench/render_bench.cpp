@@ -56,10 +56,10 @@ struct DEMO {
         const int starts[] = {0, kPart1, kPart2};
         for (int k = 0; k < 3; ++k) {
             std::ifstream index(part_file_name(out, k, ".off"));
-            std::vector<int> last(doc->shape_count, -1);
+            std::vector<int> last(doc->shape_count(), -1);
             int shape, offset, colour, opacity, line = 0;
             while (index >> shape >> offset >> colour >> opacity) {
-                int frame = starts[k] + line++ / doc->shape_count;
+                int frame = starts[k] + line++ / doc->shape_count();
                 if (offset != last[shape]) redrawn.emplace_back(frame, shape);
                 last[shape] = offset;
             }
@@ -122,7 +122,7 @@ void BM_BriefingDrawOnly(benchmark::State& state) {
             FSHAPE& s = animator.shape_at(shape);
             PATH outline(2);
             outline.reset();
-            errors.evaluate(s, outline, shape, d.doc->template_names[shape]);
+            errors.evaluate(s, outline, shape, d.doc->template_name(shape));
             draw_mask(outline, mask, s.get_width());
         }
         benchmark::DoNotOptimize(mask.pixels.data());
