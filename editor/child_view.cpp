@@ -17,6 +17,7 @@
 #include "editor/logic/view_paint.h"
 #include "editor/message_box_report.h"
 #include "render/batch.h"
+#include "render/console_progress.h"
 
 // QT_LOGGING_RULES="tamlor.commands.debug=true" shows every command the view
 // receives, whichever menu, button or key sent it.
@@ -79,7 +80,8 @@ bool CChildView::on_command(int id) {
 int CChildView::on_create(const QString& batch_file) {
     if (batch_file.isEmpty()) return -1;
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
-    return static_cast<int>(run_batch(model_.doc, batch_file.toStdString(), messages_, stdout));
+    return static_cast<int>(
+        run_batch(model_.doc, batch_file.toStdString(), messages_, CONSOLE_PROGRESS(stdout)));
 }
 
 void CChildView::on_load_background() {
@@ -200,7 +202,7 @@ void CChildView::report_paint_errors(const std::vector<EVAL_ERROR>& errors) {
     }
     if (text == paint_problems_) return;
     paint_problems_ = text;
-    emit paint_problems(text);
+    Q_EMIT paint_problems(text);
 }
 
 void CChildView::mousePressEvent(QMouseEvent* event) {

@@ -50,7 +50,7 @@ class CChildView : public QWidget, public VIEW_HOST {
     void build_param_bars(const std::vector<int>& positions) override;
     void remove_param_bars() override;
 
-  signals:
+  Q_SIGNALS:
     // The template errors of the last paint, as one status-bar text (empty: none).
     void paint_problems(const QString& text);
 

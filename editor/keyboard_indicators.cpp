@@ -1,9 +1,10 @@
 #include "editor/keyboard_indicators.h"
 
-#include <X11/XKBlib.h>
-
 #include <QGuiApplication>
 #include <QTimer>
+
+// Last: the X11 headers define macros (None, Bool, Type ...) that Qt's would trip over.
+#include <X11/XKBlib.h>
 
 namespace {
 

@@ -21,7 +21,7 @@ class MainFrameTest : public QObject {
         return texts;
     }
 
-  private slots:
+  private Q_SLOTS:
     void title_and_menus() {
         EditorFolder folder;
         CollectingReport messages;
