@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kParamBarWidth = 200;
 constexpr int kParamBarHeight = 14;
-const char kParamProperty[] = "param";         // the parameter a bar edits
+const char kParamProperty[] = "param";           // the parameter a bar edits
 const char kControlIdProperty[] = "control_id";  // its control identifier
 
 }  // namespace
@@ -85,8 +85,8 @@ int CChildView::on_create(const QString& batch_file) {
 }
 
 void CChildView::on_load_background() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), tr("Bitmap files (*.bmp);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      tr("Bitmap files (*.bmp);;All files (*)"));
     if (path.isEmpty()) return;  // cancelled: the old background stays
     load_background(path);
 }
@@ -96,8 +96,9 @@ void CChildView::load_background(const QString& path) {
     QImageReader reader(path);
     std::unique_ptr<IMAGE> picture = background_from(reader.read());
     if (!picture) {
-        messages_.report(path.toStdString(), 0,
-                         tr("Cannot read this file as a picture: %1").arg(reader.errorString()).toStdString());
+        messages_.report(
+            path.toStdString(), 0,
+            tr("Cannot read this file as a picture: %1").arg(reader.errorString()).toStdString());
     }
     model_.set_background(std::move(picture));
 }
@@ -197,8 +198,9 @@ void CChildView::report_paint_errors(const std::vector<EVAL_ERROR>& errors) {
     QString text;
     for (const EVAL_ERROR& e : errors) {
         if (!text.isEmpty()) text += "; ";
-        text += tr("Template %1: %2")
-                    .arg(QString::fromStdString(e.template_name), QString::fromStdString(e.message));
+        text +=
+            tr("Template %1: %2")
+                .arg(QString::fromStdString(e.template_name), QString::fromStdString(e.message));
     }
     if (text == paint_problems_) return;
     paint_problems_ = text;

@@ -47,7 +47,8 @@ std::vector<QLabel*> make_keyboard_indicators(QWidget* parent) {
     }
     auto* timer = new QTimer(parent);
     QObject::connect(timer, &QTimer::timeout, parent, [labels] {
-        for (size_t i = 0; i < labels.size(); ++i) labels[i]->setEnabled(lock_on(kPanes[i].indicator));
+        for (size_t i = 0; i < labels.size(); ++i)
+            labels[i]->setEnabled(lock_on(kPanes[i].indicator));
     });
     timer->start(kRefreshMs);
     return labels;

@@ -3,8 +3,8 @@
 #include "editor/logic/view_model.h"
 #include "render/raster.h"
 
-std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background,
-                                   IMAGE& picture, int width, int height) {
+std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background, IMAGE& picture,
+                                   int width, int height) {
     picture.init(width, height, 3, padded_rowstride(width));  // cleared to black
     if (background) picture.blit(*background, 0, 0);
     EVALUATION_ERRORS errors;

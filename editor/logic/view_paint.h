@@ -12,8 +12,8 @@
 // picture's edges, then every shape in list order blended in its colour and
 // opacity.  A template error ends only its own shape's drawing (the shape
 // draws what it had drawn); the errors are returned, one per template.
-std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background,
-                                   IMAGE& picture, int width, int height);
+std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background, IMAGE& picture,
+                                   int width, int height);
 
 // The handle drawn on a control point, in view pixels: an ellipse filling the
 // box left <= x < right, top <= y < bottom (outlined black, filled white) and

@@ -1,4 +1,6 @@
 // The main window: title, menus, keys, tool bar, status bar, command routing.
+#include "editor/main_frame.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -8,7 +10,6 @@
 
 #include "editor/child_view.h"
 #include "editor/logic/command_ids.h"
-#include "editor/main_frame.h"
 #include "editor_fixture.h"
 
 class MainFrameTest : public QObject {
@@ -109,20 +110,40 @@ class MainFrameTest : public QObject {
     void tool_bar_buttons_in_order() {
         EditorFolder folder;
         CMainFrame frame;
-        const QList<int> expected = {
-            ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, 0, ID_APP_ABOUT, 0,
-            ID_SHAPE_NEXT, 0, ID_EDIT_ADD_FORM, ID_EDIT_DELETE_FORM, ID_EDIT_COPY_FORM, 0,
-            ID_SHAPE_WIDTH, ID_SHAPE_COLOUR, ID_SHAPE_ALPHA, 0, ID_ANIMATION_ADD_KEYFRAME,
-            ID_ANIMATION_DELETE_KEYFRAME, ID_VIEW_DIALOG_EDITOR, 0, ID_ANIMATION_ANIMATE,
-            ID_ANIMATION_STOP, ID_ANIMATION_PREVIOUS_KEYFRAME, ID_ANIMATION_NEXT_KEYFRAME};
+        const QList<int> expected = {ID_EDIT_CUT,
+                                     ID_EDIT_COPY,
+                                     ID_EDIT_PASTE,
+                                     0,
+                                     ID_FILE_PRINT,
+                                     0,
+                                     ID_APP_ABOUT,
+                                     0,
+                                     ID_SHAPE_NEXT,
+                                     0,
+                                     ID_EDIT_ADD_FORM,
+                                     ID_EDIT_DELETE_FORM,
+                                     ID_EDIT_COPY_FORM,
+                                     0,
+                                     ID_SHAPE_WIDTH,
+                                     ID_SHAPE_COLOUR,
+                                     ID_SHAPE_ALPHA,
+                                     0,
+                                     ID_ANIMATION_ADD_KEYFRAME,
+                                     ID_ANIMATION_DELETE_KEYFRAME,
+                                     ID_VIEW_DIALOG_EDITOR,
+                                     0,
+                                     ID_ANIMATION_ANIMATE,
+                                     ID_ANIMATION_STOP,
+                                     ID_ANIMATION_PREVIOUS_KEYFRAME,
+                                     ID_ANIMATION_NEXT_KEYFRAME};
         QList<int> ids;
         for (QAction* a : frame.tool_bar()->actions()) {
             ids << (a->isSeparator() ? 0 : a->data().toInt());
             if (a->isSeparator()) continue;
             QVERIFY2(!a->icon().isNull(), qPrintable(QString::number(a->data().toInt())));
-            const bool inert = a->data().toInt() == ID_EDIT_CUT || a->data().toInt() == ID_EDIT_COPY ||
-                               a->data().toInt() == ID_EDIT_PASTE ||
-                               a->data().toInt() == ID_FILE_PRINT;
+            const bool inert =
+                a->data().toInt() == ID_EDIT_CUT || a->data().toInt() == ID_EDIT_COPY ||
+                a->data().toInt() == ID_EDIT_PASTE || a->data().toInt() == ID_FILE_PRINT;
             QCOMPARE(a->isEnabled(), !inert);
         }
         QCOMPARE(ids, expected);

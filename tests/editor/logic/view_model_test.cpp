@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "editor/editor_fixture.h"
 #include "editor/logic/startup_reports.h"
 #include "editor/logic/view_paint.h"
-#include "editor/editor_fixture.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ class FakeHost : public VIEW_HOST {
 
     void redraw() override { ++redraws; }
     void invalidate() override { ++invalidates; }
-    void build_param_bars(const std::vector<int>& positions) override { builds.push_back(positions); }
+    void build_param_bars(const std::vector<int>& positions) override {
+        builds.push_back(positions);
+    }
     void remove_param_bars() override { ++removals; }
 };
 
@@ -98,7 +100,7 @@ TEST_F(ViewModel, PaintsBlackThenShapesInColourAndOpacity) {
     EXPECT_EQ(picture.rowstride, 900);
     for (uint8_t byte : picture.pixels) ASSERT_EQ(byte, 0) << "an empty view is black";
 
-    keyed("Box", key_at({{10, 10}, {110, 60}}, 0x3366FF));  // red FF, green 66, blue 33
+    keyed("Box", key_at({{10, 10}, {110, 60}}, 0x3366FF));       // red FF, green 66, blue 33
     keyed("Box", key_at({{60, 20}, {160, 90}}, 0xFF0000, 0.5));  // blue over half of it
     model.paint(picture, 301, 200);
     EXPECT_EQ(picture.rowstride, 904);
@@ -144,7 +146,7 @@ TEST_F(ViewModel, PressGrabsTheLowestPointWithinEightPixels) {
         int grabbed;
     } cases[] = {
         {108, 100, 0},  // exactly 8 away: grabbed
-        {94, 94, -1},  // about 8.49 away: the whole shape instead
+        {94, 94, -1},   // about 8.49 away: the whole shape instead
         {104, 100, 0},  // 1 from point 1 but within reach of point 0, which wins
         {200, 200, -1},
     };
