@@ -1,10 +1,13 @@
 // Draws the editor as an author sees it into a PNG: the demo sequence over
 // its map at a middle frame, one shape selected with its handles.  Run by
 // scripts/screenshot with the examples folder as the current folder.
-//   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png
+//   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--stay]
+// With --stay the window stays open afterwards, for trying the editor by hand
+// (or by xdotool) on a real display.
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
+#include <string>
 
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
@@ -13,8 +16,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 6) {
-        std::fputs("usage: editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png\n", stderr);
+    const bool stay = argc == 7 && std::string(argv[6]) == "--stay";
+    if (argc != 6 && !stay) {
+        std::fputs("usage: editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--stay]\n", stderr);
         return 2;
     }
     CollectingReport problems;
@@ -36,5 +40,6 @@ int main(int argc, char** argv) {
     if (!frame.grab().save(argv[5])) return 1;
     for (const REPORT_ITEM& item : problems.items)
         std::fprintf(stderr, "%s\n", item.format().c_str());
+    if (stay) return app.exec();
     return problems.items.empty() ? 0 : 1;
 }
