@@ -1,7 +1,6 @@
 #include "animation/frame_animator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +72,9 @@ FRAME_ANIMATOR::FRAME_ANIMATOR(TemplateLoader& templates, const std::vector<std:
       // lists the same length, and playback poses only rows the animator holds.
       shape_count(std::clamp(n, 0, static_cast<int>(names.size()))) {
     if (frames.keys.empty()) return;
+    // Not pose_at: playback and briefings show a keyframe through the
+    // interpolation at t = 0 and a shape's blank key from its last keyframe
+    // on, so a keyframe ends the animation of its shape rather than showing.
     per_frame.reserve(shape_count);
     SHAPE_KEY between;
     for (int d = 0; d < shape_count; ++d) {
