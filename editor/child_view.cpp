@@ -1,0 +1,224 @@
+#include "editor/child_view.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cstdio>
+
+#include "editor/background_image.h"
+#include "editor/logic/command_ids.h"
+#include "editor/logic/startup_reports.h"
+#include "editor/logic/view_paint.h"
+#include "editor/message_box_report.h"
+#include "render/batch.h"
+#include "render/console_progress.h"
+
+// QT_LOGGING_RULES="tamlor.commands.debug=true" shows every command the view
+// receives, whichever menu, button or key sent it.
+Q_LOGGING_CATEGORY(commands_log, "tamlor.commands", QtWarningMsg)
+
+namespace {
+
+constexpr int kParamBarWidth = 200;
+constexpr int kParamBarHeight = 14;
+const char kParamProperty[] = "param";           // the parameter a bar edits
+const char kControlIdProperty[] = "control_id";  // its control identifier
+
+}  // namespace
+
+CChildView::CChildView(QWidget* parent, Report* messages)
+    : QWidget(parent),
+      own_messages_(messages ? nullptr : std::make_unique<MessageBoxReport>(this)),
+      messages_(messages ? *messages : *own_messages_),
+      model_(*this, startup_reports_) {
+    // Paint covers every pixel, so nothing is erased first (no flicker).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+    register_commands();
+    show_startup_reports();
+    model_.doc.report = &messages_;
+}
+
+CChildView::~CChildView() = default;
+
+void CChildView::show_startup_reports() {
+    for (const std::vector<REPORT_ITEM>& group : startup_message_groups(startup_reports_.items)) {
+        if (group.size() == 1 && group.front().line == 0) {
+            // A start-up file that could not be read: its own text, as it stands.
+            messages_.report("", 0, group.front().text);
+            continue;
+        }
+        QString text = tr("The template file has errors:");
+        for (const REPORT_ITEM& item : group) text += '\n' + QString::fromStdString(item.format());
+        messages_.report("", 0, text.toStdString());
+    }
+    startup_reports_.items.clear();
+}
+
+// Commands of the view, one handler per identifier.
+void CChildView::register_commands() {
+    handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
+    handlers_[ID_SHAPE_NEXT] = [this] { model_.shape_next(); };
+}
+
+bool CChildView::on_command(int id) {
+    qCDebug(commands_log) << "command" << id;
+    auto handler = handlers_.find(id);
+    if (handler == handlers_.end()) return false;
+    handler->second();
+    return true;
+}
+
+int CChildView::on_create(const QString& batch_file) {
+    if (batch_file.isEmpty()) return -1;
+    std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
+    return static_cast<int>(
+        run_batch(model_.doc, batch_file.toStdString(), messages_, CONSOLE_PROGRESS(stdout)));
+}
+
+void CChildView::on_load_background() {
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      tr("Bitmap files (*.bmp);;All files (*)"));
+    if (path.isEmpty()) return;  // cancelled: the old background stays
+    load_background(path);
+}
+
+void CChildView::load_background(const QString& path) {
+    model_.background.reset();
+    QImageReader reader(path);
+    std::unique_ptr<IMAGE> picture = background_from(reader.read());
+    if (!picture) {
+        messages_.report(
+            path.toStdString(), 0,
+            tr("Cannot read this file as a picture: %1").arg(reader.errorString()).toStdString());
+    }
+    model_.set_background(std::move(picture));
+}
+
+void CChildView::redraw() {
+    repaint();
+}
+
+void CChildView::invalidate() {
+    update();
+}
+
+void CChildView::build_param_bars(const std::vector<int>& positions) {
+    remove_param_bars();
+    const int right = width();
+    for (int j = 0; j < static_cast<int>(positions.size()); ++j) {
+        auto* bar = new QScrollBar(Qt::Horizontal, this);
+        bar->setGeometry(right - kParamBarWidth, kParamBarHeight * j, kParamBarWidth,
+                         kParamBarHeight);
+        bar->setProperty(kParamProperty, j);
+        bar->setProperty(kControlIdProperty, kFirstParamBarId + j);
+        bar->setFocusPolicy(Qt::NoFocus);  // keys stay with the view
+        bar->setRange(0, VIEW_MODEL::kParamScale);
+        bar->setSingleStep(1);
+        bar->setPageStep(0);  // a click in the trough does not move the thumb
+        bar->setValue(positions[j]);
+        // Every step, page click, thumb move and release sets the parameter.
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar] { on_param_bar(bar); });
+        connect(bar, &QScrollBar::sliderReleased, this, [this, bar] { on_param_bar(bar); });
+        bar->show();
+        param_bars_.push_back(bar);
+    }
+}
+
+void CChildView::remove_param_bars() {
+    for (QScrollBar* bar : param_bars_) delete bar;
+    param_bars_.clear();
+}
+
+void CChildView::on_param_bar(QScrollBar* bar) {
+    // The bar has already moved its thumb to where the action took it.
+    model_.param_scroll(bar->property(kParamProperty).toInt(), bar->sliderPosition());
+}
+
+QAction* CChildView::accelerator_action(const QKeyEvent& key) const {
+    const QKeyCombination pressed = key.keyCombination();
+    const QKeyCombination plain(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key());
+    for (QAction* action : window()->findChildren<QAction*>()) {
+        if (!action->isEnabled()) continue;
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            if (sequence.count() == 1 && (sequence[0] == pressed || sequence[0] == plain))
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+bool CChildView::event(QEvent* event) {
+    // The accelerators act on the view first, also for keys the toolkit keeps
+    // for itself (Tab moves the focus, Alt+letter opens a menu).
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QAction* action = accelerator_action(*key)) {
+            if (event->type() == QEvent::KeyPress) action->trigger();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CChildView::paintEvent(QPaintEvent*) {
+    IMAGE picture;
+    report_paint_errors(model_.paint(picture, width(), height()));
+    // Shown 1:1 straight from the picture's bytes, without a copy.
+    const QImage shown(picture.pixels.data(), picture.width, picture.height, picture.rowstride,
+                       QImage::Format_BGR888);
+    QPainter painter(this);
+    painter.drawImage(0, 0, shown);
+    paint_handles(painter);
+}
+
+void CChildView::paint_handles(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    for (const HANDLE_MARK& h : handle_marks(model_.doc)) {
+        // A one-pixel outline adds a pixel to the right and below the rectangle
+        // given, so this fills exactly left .. right - 1 and top .. bottom - 1.
+        painter.drawEllipse(QRect(h.left, h.top, h.right - h.left - 1, h.bottom - h.top - 1));
+        painter.drawLine(h.left, h.y, h.right - 1, h.y);
+        painter.drawLine(h.x, h.top, h.x, h.bottom - 1);
+    }
+}
+
+void CChildView::report_paint_errors(const std::vector<EVAL_ERROR>& errors) {
+    QString text;
+    for (const EVAL_ERROR& e : errors) {
+        if (!text.isEmpty()) text += "; ";
+        text +=
+            tr("Template %1: %2")
+                .arg(QString::fromStdString(e.template_name), QString::fromStdString(e.message));
+    }
+    if (text == paint_problems_) return;
+    paint_problems_ = text;
+    Q_EMIT paint_problems(text);
+}
+
+void CChildView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // The toolkit keeps sending moves and the release here until the button
+    // is let go, also outside the view, so a drag always ends.
+    model_.press(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void CChildView::mouseMoveEvent(QMouseEvent* event) {
+    model_.move(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void CChildView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    model_.release();
+}

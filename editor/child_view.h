@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "editor/logic/view_host.h"
+#include "editor/logic/view_model.h"
+#include "geometry/report.h"
+
+class QScrollBar;
+
+// The editing view: owns the document (through its VIEW_MODEL), turns paint,
+// mouse, parameter-bar and command events into the model's calls and paints
+// what the model draws.  Commands reach on_command first.
+class CChildView : public QWidget, public VIEW_HOST {
+    Q_OBJECT
+
+  public:
+    // Reads template.set and strlng.ini from the current folder; problems go
+    // to messages (message boxes when null), the start-up ones once the
+    // document is built.
+    explicit CChildView(QWidget* parent = nullptr, Report* messages = nullptr);
+    ~CChildView() override;
+
+    VIEW_MODEL& model() { return model_; }
+    SEQUENCE_DOCUMENT& document() { return model_.doc; }
+
+    // Runs after the window is built: with a batch file, renders every
+    // sequence it names (progress on standard output, messages to the
+    // message sink) and returns the batch's status; -1 when there is none.
+    int on_create(const QString& batch_file);
+
+    // The view's command handlers; false when it has none for the id.
+    bool on_command(int id);
+    bool handles(int id) const { return handlers_.count(id) > 0; }
+
+    // Loads a bitmap as the background (any format the image reader knows).
+    // A file that cannot be read is reported and leaves no background.
+    void load_background(const QString& path);
+
+    const std::vector<QScrollBar*>& param_bars() const { return param_bars_; }
+
+    // VIEW_HOST
+    void redraw() override;
+    void invalidate() override;
+    void build_param_bars(const std::vector<int>& positions) override;
+    void remove_param_bars() override;
+
+  Q_SIGNALS:
+    // The template errors of the last paint, as one status-bar text (empty: none).
+    void paint_problems(const QString& text);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void register_commands();
+    void on_load_background();
+    void on_param_bar(QScrollBar* bar);
+    void paint_handles(class QPainter& painter);
+    void show_startup_reports();
+    class QAction* accelerator_action(const class QKeyEvent& key) const;
+    void report_paint_errors(const std::vector<EVAL_ERROR>& errors);
+
+    std::unique_ptr<Report> own_messages_;
+    Report& messages_;
+    CollectingReport startup_reports_;  // gathered while the document is built
+    VIEW_MODEL model_;
+    std::map<int, std::function<void()>> handlers_;
+    std::vector<QScrollBar*> param_bars_;
+    QString paint_problems_;
+};

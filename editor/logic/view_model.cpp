@@ -1,0 +1,135 @@
+#include "editor/logic/view_model.h"
+
+#include <cmath>
+
+#include "editor/logic/view_paint.h"
+
+namespace {
+
+// Points read from a sequence file can lie anywhere; one too far away to fit
+// a pixel coordinate is out of every reach (and must not be converted).
+constexpr double kFarAway = 1e9;
+
+bool within_reach(PNT p, int x, int y, double radius) {
+    if (!(std::fabs(p.x) < kFarAway && std::fabs(p.y) < kFarAway)) return false;
+    long long dx = x - static_cast<long long>(p.x);  // truncated towards zero
+    long long dy = y - static_cast<long long>(p.y);
+    return std::sqrt(static_cast<double>(dy * dy + dx * dx)) <= radius;
+}
+
+}  // namespace
+
+VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, Report& report, const std::string& template_path,
+                       const std::string& strings_path)
+    : doc(report, template_path, strings_path), host_(host) {}
+
+FSHAPE* VIEW_MODEL::selected_shape() {
+    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
+    return &doc.shape(doc.selected);
+}
+
+const FSHAPE* VIEW_MODEL::selected_shape() const {
+    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
+    return &doc.shape(doc.selected);
+}
+
+void VIEW_MODEL::press(int x, int y) {
+    drag_point = -1;
+    drag_anchor_x = drag_anchor_y = kNoAnchor;
+    if (doc.shape_count() == 0) return;
+    if (playing() && doc.frames.size() > 0) return;
+    // A shape is dragged only once it has a keyframe to store the drag into.
+    if (!doc.frames.has_keys(doc.selected)) return;
+    const FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    for (int i = 0; i < shape->point_count(); ++i) {
+        if (within_reach(shape->get_point(i), x, y, kGrabRadius)) {
+            drag_point = i;  // the lowest-numbered point in reach wins
+            break;
+        }
+    }
+    drag_anchor_x = x;
+    drag_anchor_y = y;
+}
+
+void VIEW_MODEL::move(int x, int y) {
+    if (doc.shape_count() == 0 || playing() || doc.frames.size() == 0) return;
+    FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    if (drag_point >= 0) {
+        shape->set_point(drag_point, x, y);
+        host_.redraw();
+    } else if (drag_anchor_x != kNoAnchor || drag_anchor_y != kNoAnchor) {
+        SHAPE_KEY key = shape->snapshot();
+        for (int i = 0; i < shape->point_count(); ++i) {
+            key.points[i].x += static_cast<double>(x) - drag_anchor_x;
+            key.points[i].y += static_cast<double>(y) - drag_anchor_y;
+        }
+        apply_key(*shape, key);
+        drag_anchor_x = x;
+        drag_anchor_y = y;
+        host_.redraw();
+    }
+}
+
+void VIEW_MODEL::release() {
+    if (doc.shape_count() == 0 || playing() || doc.frames.size() == 0) return;
+    drag_anchor_x = drag_anchor_y = kNoAnchor;
+    drag_point = -1;
+    commit_key();
+}
+
+void VIEW_MODEL::param_scroll(int j, int position) {
+    FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    shape->set_param(j, position * 0.001);
+    commit_key();
+    host_.redraw();
+}
+
+void VIEW_MODEL::commit_key() {
+    const FSHAPE* shape = selected_shape();
+    if (!shape || !doc.frames.contains(doc.selected, doc.current_frame)) return;
+    doc.frames.remove(doc.selected, doc.current_frame);
+    doc.frames.add(doc.selected, doc.current_frame, shape->snapshot());
+}
+
+void VIEW_MODEL::sync_view() {
+    const FSHAPE* shape = selected_shape();
+    if (!shape) {
+        host_.remove_param_bars();
+        bar_count = 0;
+        return;
+    }
+    const int count = shape->param_count();
+    if (count == bar_count && doc.selected == bars_shape) return;
+    bars_shape = doc.selected;
+    std::vector<int> positions;
+    for (int j = 0; j < count; ++j) positions.push_back(param_bar_position(*shape, j));
+    host_.build_param_bars(positions);
+    bar_count = count;
+}
+
+void VIEW_MODEL::shape_next() {
+    if (doc.shape_count() == 0) return;
+    doc.selected = (doc.selected + 1) % doc.shape_count();
+    sync_view();
+    host_.redraw();
+}
+
+void VIEW_MODEL::set_background(std::unique_ptr<IMAGE> picture) {
+    background = std::move(picture);
+    host_.redraw();
+}
+
+std::vector<EVAL_ERROR> VIEW_MODEL::paint(IMAGE& picture, int width, int height) {
+    return paint_view(doc, background.get(), picture, width, height);
+}
+
+int param_bar_position(const FSHAPE& shape, int j) {
+    double scaled = shape.get_param(j) * VIEW_MODEL::kParamScale;
+    // A value from a sequence file may lie beyond the bar: it shows at an end.
+    if (!(scaled > 0)) return 0;
+    if (scaled > VIEW_MODEL::kParamScale) return VIEW_MODEL::kParamScale;
+    return static_cast<int>(scaled);
+}

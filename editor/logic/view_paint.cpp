@@ -1,0 +1,39 @@
+#include "editor/logic/view_paint.h"
+
+#include "editor/logic/view_model.h"
+#include "render/raster.h"
+
+std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background, IMAGE& picture,
+                                   int width, int height) {
+    picture.init(width, height, 3, padded_rowstride(width));  // cleared to black
+    if (background) picture.blit(*background, 0, 0);
+    EVALUATION_ERRORS errors;
+    PATH path;
+    for (int i = 0; i < doc.shape_count(); ++i) {
+        FSHAPE& shape = doc.shape(i);
+        path.reset();
+        errors.evaluate(shape, path, i, doc.template_name(i));
+        draw_rgb(path, picture, shape.get_width(), shape.get_colour(), shape.get_alpha());
+    }
+    return std::move(errors.errors);
+}
+
+HANDLE_MARK handle_mark(PNT p) {
+    const double r = VIEW_MODEL::kGrabRadius;
+    // Truncates towards zero; a point far off the view (or not a number) keeps
+    // its handle off the view instead of overflowing the int.
+    auto at = [](double v) {
+        constexpr double kFar = 1e9;
+        if (!(v > -kFar)) return static_cast<int>(-kFar);
+        return static_cast<int>(v < kFar ? v : kFar);
+    };
+    return HANDLE_MARK{at(p.x - r), at(p.y - r), at(p.x + r), at(p.y + r), at(p.x), at(p.y)};
+}
+
+std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc) {
+    std::vector<HANDLE_MARK> marks;
+    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return marks;
+    const FSHAPE& shape = doc.shape(doc.selected);
+    for (int i = 0; i < shape.point_count(); ++i) marks.push_back(handle_mark(shape.get_point(i)));
+    return marks;
+}

@@ -1,0 +1,44 @@
+// tamlor: the desktop editor for animated briefing maps.  With a batch file
+// it renders the sequences the file names instead, then ends.
+#include <cstdio>
+#include <cstring>
+
+#include "editor/main_frame.h"
+#include "editor/tamlor_app.h"
+
+namespace {
+
+const char kHelp[] =
+    "Usage: tamlor [BATCHFILE]\n"
+    "\n"
+    "Without arguments, opens the editor: place shapes made from the templates\n"
+    "of template.set over a background map, drag their control points, set\n"
+    "width, colour and opacity, store keyframes and play the animation back.\n"
+    "template.set and strlng.ini are read from the current directory.\n"
+    "\n"
+    "In the view: drag a handle (white circle) to move that control point, drag\n"
+    "anywhere else to move the whole selected shape (only once the shape has a\n"
+    "keyframe); the bars at the top right set the shape's parameters.  Tab selects\n"
+    "the next shape.  File > Load background shows a map under the shapes.\n"
+    "\n"
+    "With BATCHFILE, renders every sequence it names into briefing files, exactly\n"
+    "as tamlor-batch does (see tamlor-batch --help for the format), printing the\n"
+    "progress on standard output and showing problems in message boxes, then\n"
+    "ends without showing the editor.  The exit status is then 0 when every line\n"
+    "rendered, 1 when some line failed, 2 when the batch file cannot be read.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    CTamlorApp app(argc, argv);
+    // Whatever follows the program's name is the batch file's path.
+    QStringList words = app.arguments().mid(1);
+    const QString batch_file = words.join(' ');
+    CMainFrame& frame = app.init_instance(batch_file);
+    if (!batch_file.isEmpty()) return frame.batch_status();
+    return app.exec();
+}

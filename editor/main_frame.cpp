@@ -1,0 +1,148 @@
+#include "editor/main_frame.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include "editor/child_view.h"
+#include "editor/command_table.h"
+#include "editor/keyboard_indicators.h"
+#include "editor/logic/command_ids.h"
+
+CMainFrame::CMainFrame(const QString& batch_file, Report* messages)
+    : view_(new CChildView(this, messages)) {
+    setWindowTitle(tr("   Multilingual editor briefing animation"));
+    setWindowIcon(QIcon(":/icons/app.png"));
+    setCentralWidget(view_);
+    create_actions();
+    create_menus();
+    create_tool_bar();
+    create_status_bar();
+    setFocusProxy(view_);  // the accelerators act on the view
+    view_->setFocus();
+    resize(800, 520);
+    batch_status_ = view_->on_create(batch_file);
+    if (batch_status_ >= 0) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+QAction* CMainFrame::action(int id) const {
+    auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::create_actions() {
+    std::map<int, QList<QKeySequence>> keys;
+    for (const ACCELERATOR& a : accelerators()) keys[a.id].append(QKeySequence(a.key));
+    for (const COMMAND_ENTRY& entry : command_entries()) {
+        auto* action = new QAction(this);
+        action->setData(entry.id);
+        if (entry.text) action->setText(tr(entry.text));
+        if (entry.prompt) {
+            const QStringList parts = tr(entry.prompt).split('\n');
+            action->setStatusTip(parts.front());
+            if (parts.size() > 1) action->setToolTip(parts.back());
+        }
+        if (entry.icon) action->setIcon(QIcon(QString(":/icons/%1.png").arg(entry.icon)));
+        action->setShortcuts(keys[entry.id]);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(!entry.inert);
+        addAction(action);  // its keys work without a menu item or button too
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { route_command(id); });
+        actions_[id] = action;
+    }
+    action(ID_VIEW_TOOLBAR)->setCheckable(true);
+    action(ID_VIEW_STATUS_BAR)->setCheckable(true);
+}
+
+void CMainFrame::create_menus() {
+    for (const MENU_ENTRY& entry : menu_entries()) {
+        QMenu* menu = menuBar()->addMenu(tr(entry.title));
+        for (int id : entry.ids) {
+            if (id == 0) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(action(id));
+            }
+        }
+    }
+}
+
+void CMainFrame::create_tool_bar() {
+    tool_bar_ = new QToolBar(this);
+    tool_bar_->setObjectName("tool_bar");
+    tool_bar_->setIconSize(QSize(16, 15));
+    tool_bar_->setMovable(true);
+    tool_bar_->setFloatable(true);
+    tool_bar_->setAllowedAreas(Qt::AllToolBarAreas);
+    tool_bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int id : tool_bar_ids()) {
+        if (id == 0) {
+            tool_bar_->addSeparator();
+        } else {
+            tool_bar_->addAction(action(id));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, tool_bar_);
+    // The menu item's check mark follows the bar, also when it is closed
+    // while floating.
+    connect(tool_bar_, &QToolBar::visibilityChanged, this,
+            [this] { action(ID_VIEW_TOOLBAR)->setChecked(!tool_bar_->isHidden()); });
+    action(ID_VIEW_TOOLBAR)->setChecked(true);
+}
+
+void CMainFrame::create_status_bar() {
+    statusBar()->showMessage(tr("Ready"));
+    for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
+    action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    connect(view_, &CChildView::paint_problems, this, [this](const QString& text) {
+        paint_problems_ = text;
+        statusBar()->showMessage(text.isEmpty() ? tr("Ready") : text);
+    });
+}
+
+bool CMainFrame::route_command(int id) {
+    return view_->on_command(id) || on_command(id);
+}
+
+bool CMainFrame::on_command(int id) {
+    switch (id) {
+        case ID_APP_EXIT:
+            close();
+            return true;
+        case ID_VIEW_TOOLBAR:
+            tool_bar_->setHidden(!tool_bar_->isHidden());
+            action(ID_VIEW_TOOLBAR)->setChecked(!tool_bar_->isHidden());
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            statusBar()->setHidden(!statusBar()->isHidden());
+            action(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // With no prompt to show, the message pane says "Ready" (or what went
+    // wrong in the last paint).
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty()) {
+            statusBar()->showMessage(paint_problems_.isEmpty() ? tr("Ready") : paint_problems_);
+        } else {
+            statusBar()->showMessage(tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::focusInEvent(QFocusEvent* event) {
+    QMainWindow::focusInEvent(event);
+    view_->setFocus();
+}

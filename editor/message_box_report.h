@@ -1,0 +1,16 @@
+#pragma once
+
+#include "geometry/report.h"
+
+class QWidget;
+
+// Shows every report in a modal message box and waits for OK.
+class MessageBoxReport : public Report {
+  public:
+    explicit MessageBoxReport(QWidget* parent = nullptr) : parent_(parent) {}
+    void report(const REPORT_ITEM& item) override;
+    using Report::report;
+
+  private:
+    QWidget* parent_;
+};

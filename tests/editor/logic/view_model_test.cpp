@@ -1,0 +1,276 @@
+#include "editor/logic/view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/editor_fixture.h"
+#include "editor/logic/startup_reports.h"
+#include "editor/logic/view_paint.h"
+
+namespace {
+
+// Records what the rules ask of the window.
+class FakeHost : public VIEW_HOST {
+  public:
+    int redraws = 0;
+    int invalidates = 0;
+    int removals = 0;
+    std::vector<std::vector<int>> builds;
+
+    void redraw() override { ++redraws; }
+    void invalidate() override { ++invalidates; }
+    void build_param_bars(const std::vector<int>& positions) override {
+        builds.push_back(positions);
+    }
+    void remove_param_bars() override { ++removals; }
+};
+
+SHAPE_KEY key_at(std::initializer_list<PNT> points, int colour = 255, double alpha = 1.0) {
+    SHAPE_KEY k;
+    k.points = points;
+    k.colour = colour;
+    k.alpha = alpha;
+    return k;
+}
+
+class ViewModel : public ::testing::Test {
+  protected:
+    EditorFolder folder;
+    CollectingReport report;
+    FakeHost host;
+    VIEW_MODEL model{host, report};
+
+    // A shape posed from a key, with that key stored at frame 0.
+    FSHAPE& keyed(const std::string& name, const SHAPE_KEY& key) {
+        FSHAPE& s = model.doc.add_shape(name);
+        int index = model.doc.shape_count() - 1;
+        apply_key(s, key);
+        model.doc.frames.add(index, 0, key);
+        return s;
+    }
+
+    // The blue, green and red bytes at (x, y).
+    static std::vector<int> pixel(const IMAGE& picture, int x, int y) {
+        const uint8_t* p = picture.row(y) + 3 * x;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(ViewModel, StartsEmptyWithTheTemplatesRead) {
+    EXPECT_TRUE(report.items.empty());
+    EXPECT_EQ(model.doc.shape_count(), 0);
+    EXPECT_EQ(model.doc.selected, 0);
+    EXPECT_EQ(model.drag_point, -1);
+    EXPECT_FALSE(model.dragging());
+    EXPECT_EQ(model.doc.templates.by_name.count("Bars"), 1u);
+}
+
+TEST(HandleMark, TruncatesEveryCoordinateTowardsZero) {
+    HANDLE_MARK a = handle_mark({10.9, 20.9});
+    EXPECT_EQ(a.left, 2);
+    EXPECT_EQ(a.top, 12);
+    EXPECT_EQ(a.right, 18);
+    EXPECT_EQ(a.bottom, 28);
+    EXPECT_EQ(a.x, 10);
+    EXPECT_EQ(a.y, 20);
+    HANDLE_MARK b = handle_mark({-3.5, 5});
+    EXPECT_EQ(b.left, -11);
+    EXPECT_EQ(b.right, 4);
+    EXPECT_EQ(b.x, -3);
+    HANDLE_MARK far = handle_mark({1e300, -1e300});  // off the view, no overflow
+    EXPECT_GT(far.left, 100000);
+    EXPECT_LT(far.top, -100000);
+}
+
+TEST_F(ViewModel, HandlesOnlyOnTheSelectedShapesControlPoints) {
+    keyed("Box", key_at({{10, 10}, {50, 40}}));
+    keyed("Bars", key_at({{100, 100}, {150, 140}, {0.5, 0}, {0.25, 0}}));
+    model.doc.selected = 1;
+    std::vector<HANDLE_MARK> marks = handle_marks(model.doc);
+    ASSERT_EQ(marks.size(), 2u);  // two points; the scalar slots get none
+    EXPECT_EQ(marks[1].x, 150);
+    model.doc.selected = -1;  // as while playing
+    EXPECT_TRUE(handle_marks(model.doc).empty());
+}
+
+TEST_F(ViewModel, PaintsBlackThenShapesInColourAndOpacity) {
+    IMAGE picture;
+    model.paint(picture, 300, 200);
+    EXPECT_EQ(picture.rowstride, 900);
+    for (uint8_t byte : picture.pixels) ASSERT_EQ(byte, 0) << "an empty view is black";
+
+    keyed("Box", key_at({{10, 10}, {110, 60}}, 0x3366FF));       // red FF, green 66, blue 33
+    keyed("Box", key_at({{60, 20}, {160, 90}}, 0xFF0000, 0.5));  // blue over half of it
+    model.paint(picture, 301, 200);
+    EXPECT_EQ(picture.rowstride, 904);
+    EXPECT_EQ(pixel(picture, 30, 30), (std::vector<int>{0x33, 0x66, 0xFF}));
+    EXPECT_EQ(pixel(picture, 200, 150), (std::vector<int>{0, 0, 0}));
+    // Alpha 0.5 blends with 127 of 255: blue over black, then blue over the red box.
+    EXPECT_EQ(pixel(picture, 140, 80), (std::vector<int>{127, 0, 0}));
+    std::vector<int> over = pixel(picture, 80, 40);
+    EXPECT_NEAR(over[0], 0x33 + (0xFF - 0x33) * 127 / 255, 1);
+    EXPECT_NEAR(over[2], 0xFF - 0xFF * 127 / 255, 1);
+}
+
+TEST_F(ViewModel, BackgroundLiesAtTheTopLeftUnscaledAndCut) {
+    auto bg = std::make_unique<IMAGE>();
+    bg->init(100, 50, 3, padded_rowstride(100));
+    std::fill(bg->pixels.begin(), bg->pixels.end(), 200);
+    model.set_background(std::move(bg));
+    EXPECT_EQ(host.redraws, 1);
+    IMAGE picture;
+    model.paint(picture, 300, 200);
+    EXPECT_EQ(pixel(picture, 99, 49), (std::vector<int>{200, 200, 200}));
+    EXPECT_EQ(pixel(picture, 100, 49), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pixel(picture, 99, 50), (std::vector<int>{0, 0, 0}));
+    model.paint(picture, 60, 30);  // a view smaller than the map shows its corner
+    EXPECT_EQ(pixel(picture, 59, 29), (std::vector<int>{200, 200, 200}));
+}
+
+TEST_F(ViewModel, TemplateErrorWhilePaintingKeepsPaintingAndIsReturned) {
+    keyed("Broken", key_at({{10, 10}, {100, 10}, {10, 100}}));
+    keyed("Box", key_at({{150, 10}, {200, 60}}));
+    IMAGE picture;
+    std::vector<EVAL_ERROR> errors = model.paint(picture, 300, 200);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].template_name, "Broken");
+    EXPECT_FALSE(errors[0].message.empty());
+    EXPECT_EQ(pixel(picture, 30, 30)[2], 255) << "the broken shape draws what it appended";
+    EXPECT_EQ(pixel(picture, 170, 30)[2], 255) << "the next shape still draws";
+}
+
+TEST_F(ViewModel, PressGrabsTheLowestPointWithinEightPixels) {
+    struct Case {
+        int x, y;
+        int grabbed;
+    } cases[] = {
+        {108, 100, 0},  // exactly 8 away: grabbed
+        {94, 94, -1},   // about 8.49 away: the whole shape instead
+        {104, 100, 0},  // 1 from point 1 but within reach of point 0, which wins
+        {200, 200, -1},
+    };
+    keyed("Box", key_at({{100.7, 100.9}, {103, 100}}));
+    for (const Case& c : cases) {
+        model.press(c.x, c.y);
+        EXPECT_EQ(model.drag_point, c.grabbed) << c.x << "," << c.y;
+        EXPECT_EQ(model.drag_anchor_x, c.x);
+        model.release();
+    }
+}
+
+TEST_F(ViewModel, DraggingAPointMovesItToThePointerAndRepaintsEachMove) {
+    keyed("Box", key_at({{100, 100}, {150, 150}}));
+    model.press(102, 98);
+    model.move(120, 90);
+    model.move(121, 91);
+    EXPECT_EQ(host.redraws, 2);
+    EXPECT_EQ(model.doc.shape(0).get_point(0).x, 121);
+    EXPECT_EQ(model.doc.shape(0).get_point(0).y, 91);
+    model.release();
+    EXPECT_FALSE(model.dragging());
+    EXPECT_EQ(model.doc.frames.get(0, 0).points[0].x, 121) << "released on its keyframe: stored";
+    model.move(10, 10);
+    EXPECT_EQ(model.doc.shape(0).get_point(0).x, 121) << "no drag after the release";
+}
+
+TEST_F(ViewModel, DraggingTheShapeMovesEveryControlPointButNoParameter) {
+    keyed("Bars", key_at({{100, 100}, {150, 150}, {0.5, 0}, {0.25, 0}}));
+    model.press(300, 300);
+    model.move(305, 297);
+    model.move(310, 295);
+    EXPECT_EQ(model.doc.shape(0).get_point(0).x, 110);
+    EXPECT_EQ(model.doc.shape(0).get_point(0).y, 95);
+    EXPECT_EQ(model.doc.shape(0).get_point(1).x, 160);
+    EXPECT_EQ(model.doc.shape(0).get_point(1).y, 145);
+    EXPECT_EQ(model.doc.shape(0).get_param(0), 0.5);
+    EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
+}
+
+TEST_F(ViewModel, NothingIsDraggedWithoutKeyframesOrWhilePlaying) {
+    FSHAPE& s = model.doc.add_shape("Box");
+    apply_key(s, key_at({{100, 100}, {150, 150}}));
+    model.press(100, 100);
+    EXPECT_FALSE(model.dragging()) << "a shape gets dragged only once it has a keyframe";
+    model.doc.frames.add(0, 0, s.snapshot());
+    model.doc.frames.playing = true;
+    model.press(100, 100);
+    EXPECT_FALSE(model.dragging());
+    model.doc.frames.playing = false;
+    model.press(100, 100);
+    EXPECT_TRUE(model.dragging());
+}
+
+TEST_F(ViewModel, ReleaseStoresOnlyIntoAKeyframeAtTheCurrentFrame) {
+    keyed("Box", key_at({{100, 100}, {150, 150}}));
+    model.doc.current_frame = 5;  // not a keyframe
+    model.press(100, 100);
+    model.move(40, 40);
+    model.release();
+    EXPECT_FALSE(model.doc.frames.contains(0, 5));
+    EXPECT_EQ(model.doc.frames.get(0, 0).points[0].x, 100);
+}
+
+TEST_F(ViewModel, ParameterBarSetsTheParameterAndCommitsIt) {
+    keyed("Bars", key_at({{100, 100}, {150, 150}, {0.2509, 0}, {0, 0}}));
+    model.sync_view();
+    ASSERT_EQ(host.builds.size(), 1u);
+    EXPECT_EQ(host.builds[0], (std::vector<int>{250, 0}));  // two bars, 0.2509 shows at 250
+    model.param_scroll(1, 250);
+    EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
+    EXPECT_EQ(model.doc.frames.get(0, 0).points[3].x, 0.25);
+    EXPECT_EQ(host.redraws, 1);
+    model.doc.selected = -1;
+    model.param_scroll(1, 500);  // no shape selected: nothing
+    EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
+}
+
+TEST_F(ViewModel, SyncViewRebuildsBarsWhenTheSelectionChanges) {
+    keyed("Bars", key_at({{1, 1}, {2, 2}, {0.1, 0}, {0.2, 0}}));
+    keyed("Bars", key_at({{1, 1}, {2, 2}, {0.3, 0}, {0.4, 0}}));
+    keyed("Box", key_at({{1, 1}, {2, 2}}));
+    model.sync_view();
+    model.sync_view();  // unchanged: the bars stay
+    EXPECT_EQ(host.builds.size(), 1u);
+    model.shape_next();  // same template, another shape: rebuilt
+    ASSERT_EQ(host.builds.size(), 2u);
+    EXPECT_EQ(host.builds[1], (std::vector<int>{300, 400}));
+    model.shape_next();
+    EXPECT_EQ(host.builds.back(), std::vector<int>{});
+    EXPECT_EQ(model.bar_count, 0);
+    model.doc.selected = -1;
+    model.sync_view();
+    EXPECT_EQ(host.removals, 1);
+}
+
+TEST_F(ViewModel, ShapeNextCyclesAndRepaints) {
+    model.shape_next();  // no shapes: nothing
+    EXPECT_EQ(host.redraws, 0);
+    for (int i = 0; i < 3; ++i) model.doc.add_shape("Box");
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        model.shape_next();
+        seen.push_back(model.doc.selected);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(host.redraws, 4);
+    model.doc.selected = -1;
+    model.shape_next();
+    EXPECT_EQ(model.doc.selected, 0);
+}
+
+TEST(StartupReports, UnreadFilesAloneTemplateProblemsTogether) {
+    std::vector<REPORT_ITEM> items = {
+        {"template.set", 4, "template \"A\": error 1"},
+        {"template.set", 9, "template \"B\": bad slot counts"},
+        {"strlng.ini", 0, "Error loading string file"},
+    };
+    auto groups = startup_message_groups(items);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].size(), 2u);
+    EXPECT_EQ(groups[1][0].text, "Error loading string file");
+    items.insert(items.begin(), {"template.set", 0, "Error loading template file"});
+    EXPECT_EQ(startup_message_groups(items).size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The main window: title, menus, keys, tool bar, status bar, command routing.
+#include "editor/main_frame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "editor/child_view.h"
+#include "editor/logic/command_ids.h"
+#include "editor_fixture.h"
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static QStringList menu_texts(QMenu* menu) {
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+        return texts;
+    }
+
+  private Q_SLOTS:
+    void title_and_menus() {
+        EditorFolder folder;
+        CollectingReport messages;
+        CMainFrame frame(QString(), &messages);
+        QCOMPARE(frame.windowTitle(), QString("   Multilingual editor briefing animation"));
+        QCOMPARE(messages.items.size(), 0u);
+        const QList<QAction*> menus = frame.menuBar()->actions();
+        QStringList titles;
+        for (QAction* m : menus) titles << m->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "A&nimation", "&Help"}));
+        QCOMPARE(menu_texts(menus[0]->menu()),
+                 (QStringList{"&Save sequence\tCtrl+S", "&Load sequence\tCtrl+L", "-",
+                              "&Load background", "-", "&Exit"}));
+        QCOMPARE(menu_texts(menus[1]->menu()),
+                 (QStringList{"&Add form\tIns", "&Delete form\tDel", "-", "&Copy form"}));
+        QCOMPARE(menu_texts(menus[2]->menu()),
+                 (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E"}));
+        QCOMPARE(menu_texts(menus[3]->menu()),
+                 (QStringList{"&Animate\tSpace", "Animation &stop\tEsc", "-",
+                              "&Add keyframe\tNumLock +", "De&lete keyframe\tNumLock -",
+                              "&Edit keyframe", "-", "&Next keyframe\tPgUp",
+                              "&Previous keyframe\tPgDn", "-", "Create briefing"}));
+        QCOMPARE(menu_texts(menus[4]->menu()), QStringList{"&About editor"});
+        QCOMPARE(frame.action(ID_FILE_SAVE_SEQUENCE)->statusTip(),
+                 QString("Save animation to file"));
+        QCOMPARE(frame.action(ID_FILE_LOAD_SEQUENCE)->statusTip(),
+                 QString("Download animation from file"));
+        QCOMPARE(frame.statusBar()->currentMessage(), QString("Ready"));
+        QStringList panes;
+        for (QLabel* l : frame.statusBar()->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) panes << l->text();
+        QVERIFY(panes.contains("CAP") && panes.contains("NUM") && panes.contains("SCRL"));
+    }
+
+    void keys_send_their_commands_and_inert_ones_are_disabled_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("inert");
+        struct Row {
+            const char* name;
+            QKeyCombination key;
+            int id;
+            bool inert;
+        } rows[] = {
+            {"Ctrl+C", Qt::CTRL | Qt::Key_C, ID_EDIT_COPY, true},
+            {"Alt+E", Qt::ALT | Qt::Key_E, ID_VIEW_DIALOG_EDITOR, false},
+            {"Ctrl+L", Qt::CTRL | Qt::Key_L, ID_FILE_LOAD_SEQUENCE, false},
+            {"Ctrl+S", Qt::CTRL | Qt::Key_S, ID_FILE_SAVE_SEQUENCE, false},
+            {"Ctrl+V", Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, true},
+            {"keypad +", Qt::KeypadModifier | Qt::Key_Plus, ID_ANIMATION_ADD_KEYFRAME, false},
+            {"Alt+Backspace", Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO, true},
+            {"Delete", QKeyCombination(Qt::Key_Delete), ID_EDIT_DELETE_FORM, false},
+            {"Shift+Delete", Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT, true},
+            {"Escape", QKeyCombination(Qt::Key_Escape), ID_ANIMATION_STOP, false},
+            {"F6", QKeyCombination(Qt::Key_F6), ID_NEXT_PANE, true},
+            {"Shift+F6", Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE, true},
+            {"Insert", QKeyCombination(Qt::Key_Insert), ID_EDIT_ADD_FORM, false},
+            {"Ctrl+Insert", Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY, true},
+            {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE, true},
+            {"Page Down", QKeyCombination(Qt::Key_PageDown), ID_ANIMATION_PREVIOUS_KEYFRAME, false},
+            {"Page Up", QKeyCombination(Qt::Key_PageUp), ID_ANIMATION_NEXT_KEYFRAME, false},
+            {"Enter", QKeyCombination(Qt::Key_Return), ID_ENTER, true},
+            {"Space", QKeyCombination(Qt::Key_Space), ID_ANIMATION_ANIMATE, false},
+            {"keypad -", Qt::KeypadModifier | Qt::Key_Minus, ID_ANIMATION_DELETE_KEYFRAME, false},
+            {"Tab", QKeyCombination(Qt::Key_Tab), ID_SHAPE_NEXT, false},
+            {"Ctrl+X", Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, true},
+            {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO, true},
+        };
+        for (const Row& r : rows) QTest::newRow(r.name) << QKeySequence(r.key) << r.id << r.inert;
+    }
+
+    void keys_send_their_commands_and_inert_ones_are_disabled() {
+        QFETCH(QKeySequence, key);
+        QFETCH(int, id);
+        QFETCH(bool, inert);
+        EditorFolder folder;
+        CMainFrame frame;
+        QAction* action = frame.action(id);
+        QVERIFY(action);
+        QVERIFY(action->shortcuts().contains(key));
+        QCOMPARE(action->isEnabled(), !inert);
+        QCOMPARE(action->data().toInt(), id);
+    }
+
+    void tool_bar_buttons_in_order() {
+        EditorFolder folder;
+        CMainFrame frame;
+        const QList<int> expected = {ID_EDIT_CUT,
+                                     ID_EDIT_COPY,
+                                     ID_EDIT_PASTE,
+                                     0,
+                                     ID_FILE_PRINT,
+                                     0,
+                                     ID_APP_ABOUT,
+                                     0,
+                                     ID_SHAPE_NEXT,
+                                     0,
+                                     ID_EDIT_ADD_FORM,
+                                     ID_EDIT_DELETE_FORM,
+                                     ID_EDIT_COPY_FORM,
+                                     0,
+                                     ID_SHAPE_WIDTH,
+                                     ID_SHAPE_COLOUR,
+                                     ID_SHAPE_ALPHA,
+                                     0,
+                                     ID_ANIMATION_ADD_KEYFRAME,
+                                     ID_ANIMATION_DELETE_KEYFRAME,
+                                     ID_VIEW_DIALOG_EDITOR,
+                                     0,
+                                     ID_ANIMATION_ANIMATE,
+                                     ID_ANIMATION_STOP,
+                                     ID_ANIMATION_PREVIOUS_KEYFRAME,
+                                     ID_ANIMATION_NEXT_KEYFRAME};
+        QList<int> ids;
+        for (QAction* a : frame.tool_bar()->actions()) {
+            ids << (a->isSeparator() ? 0 : a->data().toInt());
+            if (a->isSeparator()) continue;
+            QVERIFY2(!a->icon().isNull(), qPrintable(QString::number(a->data().toInt())));
+            const bool inert =
+                a->data().toInt() == ID_EDIT_CUT || a->data().toInt() == ID_EDIT_COPY ||
+                a->data().toInt() == ID_EDIT_PASTE || a->data().toInt() == ID_FILE_PRINT;
+            QCOMPARE(a->isEnabled(), !inert);
+        }
+        QCOMPARE(ids, expected);
+        QVERIFY(frame.tool_bar()->isMovable());
+        QCOMPARE(frame.tool_bar()->allowedAreas(), Qt::AllToolBarAreas);
+        QCOMPARE(frame.toolBarArea(frame.tool_bar()), Qt::TopToolBarArea);
+    }
+
+    void tab_and_the_tool_bar_reach_shape_next() {
+        EditorFolder folder;
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        SEQUENCE_DOCUMENT& doc = frame.view()->document();
+        doc.add_shape("Box");
+        doc.add_shape("Box");
+        doc.add_shape("Bars");
+        frame.view()->setFocus();
+        QTest::keyClick(frame.view(), Qt::Key_Tab);
+        QCOMPARE(doc.selected, 1);
+        QVERIFY2(frame.view()->hasFocus(), "Tab moved the focus away");
+        frame.action(ID_SHAPE_NEXT)->trigger();
+        QCOMPARE(doc.selected, 2);
+        QCOMPARE(frame.view()->param_bars().size(), 2u);
+        QTest::keyClick(frame.view(), Qt::Key_Tab);
+        QCOMPARE(doc.selected, 0);
+        QCOMPARE(frame.view()->param_bars().size(), 0u);
+    }
+
+    void view_toggles_and_exit() {
+        EditorFolder folder;
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QAction* tool_bar = frame.action(ID_VIEW_TOOLBAR);
+        QAction* status_bar = frame.action(ID_VIEW_STATUS_BAR);
+        QVERIFY(tool_bar->isChecked() && status_bar->isChecked());
+        tool_bar->trigger();
+        QVERIFY(frame.tool_bar()->isHidden());
+        QVERIFY(!tool_bar->isChecked());
+        tool_bar->trigger();
+        QVERIFY(!frame.tool_bar()->isHidden() && tool_bar->isChecked());
+        status_bar->trigger();
+        QVERIFY(frame.statusBar()->isHidden() && !status_bar->isChecked());
+        frame.action(ID_APP_EXIT)->trigger();
+        QVERIFY(!frame.isVisible());
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"
