@@ -16,9 +16,11 @@ constexpr int kLastFrame = 65535;  // the highest frame number an author can ent
 constexpr int kFrameBoxWidth = 30;
 constexpr int kLabelGap = 8;
 
-void show_number(QLineEdit& box, int number) {
+// The first box of a dialog gets the focus with its number selected, so that
+// typing replaces it.
+void show_number(QLineEdit& box, int number, bool first) {
     box.setText(QString::number(number));
-    box.selectAll();
+    if (first) box.selectAll();
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ FrameNumberDlg::FrameNumberDlg(const Texts& texts, const Layout& layout, QWidget
 }
 
 void FrameNumberDlg::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) show_number(*box_, number);
+    if (!event->spontaneous()) show_number(*box_, number, true);
     QDialog::showEvent(event);
 }
 
@@ -80,8 +82,8 @@ MoveDlg::MoveDlg(QWidget* parent) : QDialog(parent) {
 
 void MoveDlg::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        show_number(*to_box_, to_frame);
-        show_number(*from_box_, from_frame);
+        show_number(*from_box_, from_frame, true);
+        show_number(*to_box_, to_frame, false);
     }
     QDialog::showEvent(event);
 }
