@@ -32,7 +32,8 @@ FrameNumberDlg::FrameNumberDlg(const Texts& texts, const Layout& layout, QWidget
     QBoxLayout* outer = dialog_layout(*this, units);
     auto* row = new QHBoxLayout;
     row->setSpacing(units.x(kLabelGap));
-    row->addWidget(field_label(texts.label, units, layout.label_width, Qt::AlignRight, this), 1);
+    row->addWidget(
+        field_label(texts.label, units, layout.label_width, layout.label_alignment, this), 1);
     box_ = digits_box(units, kFrameBoxWidth, this);
     row->addWidget(box_);
     outer->addLayout(row);
@@ -56,11 +57,11 @@ void FrameNumberDlg::accept() {
 
 AddDial::AddDial(QWidget* parent)
     : FrameNumberDlg({tr("   Add Keyframe?"), tr("Add key number:"), tr("OK"), tr("Cancel")},
-                     {135, 47, 70, 11}, parent) {}
+                     {135, 47, 70, Qt::AlignRight, 11}, parent) {}
 
 CDelDlg::CDelDlg(QWidget* parent)
     : FrameNumberDlg({tr("   Delete Keyframe?"), tr("Delete key number:"), tr("OK"), tr("Cancel")},
-                     {132, 47, 75, 18}, parent) {}
+                     {132, 47, 75, Qt::AlignLeft, 18}, parent) {}
 
 MoveDlg::MoveDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("   Change Keyframe?"));

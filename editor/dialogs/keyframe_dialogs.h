@@ -25,6 +25,7 @@ class FrameNumberDlg : public QDialog {
     struct Layout {
         int width, height;  // of the dialog
         int label_width;
+        Qt::Alignment label_alignment;
         int button_gap;
     };
     FrameNumberDlg(const Texts& texts, const Layout& layout, QWidget* parent);

@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr unsigned kLastFrame = 65535;  // the highest frame number an author can enter
-constexpr int kEndBoxWidth = 22;        // start and end, only shown
+constexpr int kEndBoxWidth = 22;  // start and end, only shown
 constexpr int kPartBoxWidth = 28;
 
 // The number a partition box gives as the bound of the one before it: the
@@ -91,12 +90,11 @@ void RenderDlg::show_fields() {
     for (int i = 0; i < 5; ++i) boxes_[i]->setText(QString::number(values[i]));
 }
 
-// The boxes are checked in order, each against the ones before it as just read
-// and the ones after it as bound_from gives them.  The partitions must run
-// 0 < part1 <= part2 <= part3 <= end as far as they are used.
+// The partition boxes are checked in order, each against the ones before it
+// as just read and the ones after it as bound_from gives them, so that they
+// run 0 < part1 <= part2 <= part3 <= end as far as they are used.  Start and
+// end are only shown: a box the author cannot change is never refused.
 void RenderDlg::accept() {
-    const auto new_start = read_unsigned(*start_box(), 0, kLastFrame);
-    if (!new_start) return;
     const unsigned above2 = bound_from(part2, *part2_box());
     const auto new_part1 = read_unsigned(*part1_box(), 0, above2 > 0 ? above2 : end);
     if (!new_part1) return;
@@ -112,15 +110,11 @@ void RenderDlg::accept() {
     }
     const auto new_part3 = read_unsigned(*part3_box(), 0, *new_part2 > 0 ? end : 0);
     if (!new_part3) return;
-    const auto new_end = read_unsigned(*end_box(), 0, kLastFrame);
-    if (!new_end) return;
 
     path = path_box_->text();
-    start = *new_start;
     part1 = *new_part1;
     part2 = *new_part2;
     part3 = *new_part3;
-    end = *new_end;
     QDialog::accept();
 }
 

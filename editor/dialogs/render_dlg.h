@@ -14,11 +14,11 @@ class RenderDlg : public QDialog {
     Q_OBJECT
   public:
     QString path;
-    unsigned start = 0;  // always 0: shown as the beginning of the animation
+    unsigned start = 0;  // only shown, as the beginning of the animation
     unsigned part1 = 0;  // 0 where a partition is not used
     unsigned part2 = 0;
     unsigned part3 = 0;
-    unsigned end = 0;  // the animation's last frame, refreshed on every opening
+    unsigned end = 0;  // only shown: the last frame, refreshed on every opening
 
     explicit RenderDlg(const FRAME_MAP& frames, QWidget* parent = nullptr);
 

@@ -260,28 +260,34 @@ void DialogsTest::render_checks_partitions_in_order_data() {
     QTest::addColumn<QStringList>("typed");  // part1, part2, part3
     QTest::addColumn<int>("refused_box");    // 1 ... 3, or 0 when accepted
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("last_frame");
 
     const auto up_to = [](int n) {
         return QString("Please enter an integer between 0 and %1.").arg(n);
     };
-    QTest::newRow("third without second") << QStringList{"100", "0", "50"} << 3 << up_to(0);
-    QTest::newRow("second before first") << QStringList{"200", "100", "0"} << 2 << "";
-    QTest::newRow("second equal to first") << QStringList{"200", "200", "0"} << 0 << "";
-    QTest::newRow("three in order") << QStringList{"100", "200", "250"} << 0 << "";
-    QTest::newRow("none") << QStringList{"0", "0", "0"} << 0 << "";
-    QTest::newRow("first past the end") << QStringList{"301", "0", "0"} << 1 << up_to(300);
-    QTest::newRow("second without first") << QStringList{"0", "5", "0"} << 2 << up_to(0);
-    QTest::newRow("third past the end") << QStringList{"100", "200", "301"} << 3 << up_to(300);
+    QTest::newRow("third without second") << QStringList{"100", "0", "50"} << 3 << up_to(0) << 300;
+    QTest::newRow("second before first") << QStringList{"200", "100", "0"} << 2 << "" << 300;
+    QTest::newRow("second equal to first") << QStringList{"200", "200", "0"} << 0 << "" << 300;
+    QTest::newRow("three in order") << QStringList{"100", "200", "250"} << 0 << "" << 300;
+    QTest::newRow("none") << QStringList{"0", "0", "0"} << 0 << "" << 300;
+    QTest::newRow("first past the end") << QStringList{"301", "0", "0"} << 1 << up_to(300) << 300;
+    QTest::newRow("second without first") << QStringList{"0", "5", "0"} << 2 << up_to(0) << 300;
+    QTest::newRow("third past the end")
+        << QStringList{"100", "200", "301"} << 3 << up_to(300) << 300;
     QTest::newRow("first empty") << QStringList{"", "0", "0"} << 1
-                                 << "Please enter a positive integer.";
+                                 << "Please enter a positive integer." << 300;
+    // The end box is only shown, so an animation longer than any frame number
+    // that can be typed still gets its briefing.
+    QTest::newRow("long animation") << QStringList{"66000", "0", "0"} << 0 << "" << 70000;
 }
 
 void DialogsTest::render_checks_partitions_in_order() {
     QFETCH(QStringList, typed);
     QFETCH(int, refused_box);
     QFETCH(QString, message);
+    QFETCH(int, last_frame);
     FRAME_MAP frames;
-    frames.last_frame = 300;
+    frames.last_frame = last_frame;
     RenderDlg dialog(frames);
     QLineEdit* parts[3] = {dialog.part1_box(), dialog.part2_box(), dialog.part3_box()};
     QStringList shown;
@@ -290,13 +296,13 @@ void DialogsTest::render_checks_partitions_in_order() {
             shown << box->text();
         for (int i = 0; i < 3; ++i) parts[i]->setText(typed[i]);
     });
-    QCOMPARE(shown, QStringList({"0", "0", "0", "0", "300"}));
+    QCOMPARE(shown, QStringList({"0", "0", "0", "0", QString::number(last_frame)}));
     if (refused_box == 0) {
         QCOMPARE(out.result, int(QDialog::Accepted));
         QCOMPARE(QStringList({QString::number(dialog.part1), QString::number(dialog.part2),
                               QString::number(dialog.part3)}),
                  typed);
-        QCOMPARE(dialog.end, 300u);
+        QCOMPARE(dialog.end, unsigned(last_frame));
     } else {
         expect_refused(out, parts[refused_box - 1], message);
         QCOMPARE(dialog.part1 + dialog.part2 + dialog.part3, 0u);
