@@ -42,6 +42,10 @@ FSHAPE& SEQUENCE_DOCUMENT::copy_shape(int i) {
     std::string name = template_name(i);  // a copy: adding may move the list it lies in
     FSHAPE& copy = add_shape(name);
     apply_key(copy, pose);
+    // A key holds positions, which drop the fraction of a plain slot's u; the
+    // parameters are taken as they are, so the copy draws exactly like its source.
+    const FSHAPE& source = shape(i);
+    for (int j = 0; j < copy.param_count(); ++j) copy.set_param(j, source.get_param(j));
     return copy;
 }
 

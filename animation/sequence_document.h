@@ -48,7 +48,7 @@ class SEQUENCE_DOCUMENT {
     // empty template, as lookup adds it); returns it.
     FSHAPE& add_shape(const std::string& template_name);
     // Appends a shape of shape i's template posed like shape i (its slots,
-    // colour, width and alpha), without keyframes; returns it.
+    // parameters, colour, width and alpha), without keyframes; returns it.
     FSHAPE& copy_shape(int i);
     // Removes shape i with its keyframes; later shapes and their keyframes
     // move down by one number.  An i outside the shapes changes nothing.

@@ -170,4 +170,16 @@ TEST_F(ShapeList, CopyIsPosedLikeItsSourceWithoutKeyframes) {
     EXPECT_NE(copy.get_point(1), PNT(70, 20));
 }
 
+// A parameter in a plain slot keeps its fraction in the copy, though a key
+// would store it truncated.
+TEST_F(ShapeList, CopyTakesTheParametersAsTheyAre) {
+    make_template(doc->templates, "Bar", 2, 1);  // one point, one parameter
+    FSHAPE& source = doc->add_shape("Bar");
+    source.set_point(0, 10, 10);
+    source.set_param(0, 0.625);
+    FSHAPE& copy = doc->copy_shape(doc->shape_count() - 1);
+    EXPECT_EQ(copy.get_param(0), 0.625);
+    EXPECT_EQ(copy.get_point(0), PNT(10, 10));
+}
+
 }  // namespace
