@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 
 // One line of a batch file: "OUTPUT SEQUENCE [P1 [P2 [P3]]]".
 struct BATCH_LINE {
@@ -49,5 +49,5 @@ enum class BATCH_STATUS {
 // Loads and renders every sequence the batch file names, in order, into the
 // document (whose batch flag it sets).  Progress goes to progress, every
 // problem to report (file and line where there is one).
-BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, Report& report,
+BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        std::FILE* progress = stdout);

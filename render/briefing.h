@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 
 // Renders the document's animation into briefing files in the folder path:
 // part<k>.dat holds the packed coverage masks of part k, part<k>.off one index
@@ -22,7 +22,7 @@
 // is reported once after the run, naming the sequence when one is given.
 // The built animator stays in the document.
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     Report& report, std::FILE* progress = stdout,
+                     REPORT& report, std::FILE* progress = stdout,
                      const std::string& sequence = {});
 
 // The name of part k's file with the given extension (".dat" or ".off"):
