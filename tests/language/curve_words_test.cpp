@@ -181,16 +181,6 @@ TEST(Zhaba, DrawsTheSampleText) {
     check_rows({{"1 ZHABA", "number 1", kTypeMismatch}, {"ZHABA", "", kStackUnderflow}});
 }
 
-// POLYDRAW refuses to grow a path beyond its element limit: a path doubled
-// 21 times passes 2^20 elements.
-TEST(CurveWords, PolydrawRefusesAPathTooLong) {
-    std::string text = "( P0 MOVETO )";
-    for (int round = 0; round < 21; ++round) text += " ( DUP POLYDRAW POLYDRAW )";
-    const test_support::RUN_RESULT r = run_text(text, {{1, 2}});
-    EXPECT_EQ(r.error_kind, kPathTooLong) << r.what;
-    EXPECT_NE(r.what.find("POLYDRAW"), std::string::npos) << r.what;
-}
-
 }  // namespace
 
 TEST(Polydraw, RefusesToDoubleAPathWithoutBound) {
@@ -200,6 +190,6 @@ TEST(Polydraw, RefusesToDoubleAPathWithoutBound) {
     std::string text = "( P0 MOVETO P1 LINETO )";
     for (int i = 0; i < 40; ++i) text += " DUP ( SWAP POLYDRAW POLYDRAW )";
     auto r = run_text(text, {{0, 0}, {100, 0}});
-    EXPECT_EQ(r.error_kind, kTypeMismatch) << r.what;
+    EXPECT_EQ(r.error_kind, kPathTooLong) << r.what;
     EXPECT_NE(r.what.find("POLYDRAW"), std::string::npos) << r.what;
 }

@@ -20,7 +20,7 @@ TEST(Error, KindsAndMessagesAsRaised) {
         int kind;
         const char* message;
     } cases[] = {
-        {"DROP", {}, kStackUnderflow, "Stack underflow"},
+        {"DUP", {}, kStackUnderflow, "Stack underflow"},
         {"1 MOVETO", {}, kTypeMismatch, "Type mismatch"},
         {"NOSUCHWORD", {}, kUndefinedFunction, "Undefined function"},
         {"[ [", {}, kPathBeginUnexpected, "Path begin unexpected"},
