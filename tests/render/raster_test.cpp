@@ -51,7 +51,7 @@ long coverage(const IMAGE& m) {
 // outside is not, all the way round (a coarse flattening cuts the chords'
 // middles inside the circle).
 TEST(DrawMask, FilledCircleEdgeLiesOnTheCircle) {
-    constexpr double kCx = 384, kCy = 192, kR = 180;
+    constexpr double kCx = 384, kCy = 192, kR = 100;
     IMAGE m = blank_mask();
     draw_mask(circle(kCx, kCy, kR), m, 0);
     for (int degree = 0; degree < 360; ++degree) {
@@ -61,8 +61,8 @@ TEST(DrawMask, FilledCircleEdgeLiesOnTheCircle) {
             const int y = static_cast<int>(std::floor(kCy + r * std::sin(a)));
             return m.row(y)[x];
         };
-        EXPECT_GE(pixel(kR - 1.75), 250) << "inside at " << degree << " degrees";
-        EXPECT_LE(pixel(kR + 1.75), 5) << "outside at " << degree << " degrees";
+        ASSERT_GE(pixel(kR - 1.5), 250) << "inside at " << degree << " degrees";
+        ASSERT_LE(pixel(kR + 1.5), 5) << "outside at " << degree << " degrees";
     }
 }
 
