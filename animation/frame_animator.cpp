@@ -1,7 +1,6 @@
 #include "animation/frame_animator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -43,10 +42,6 @@ class POSER {
     size_t blank_at_ = 0;
 };
 
-int channel(int colour, int k) {
-    return (colour >> (8 * k)) & 255;
-}
-
 }  // namespace
 
 SHAPE_FRAMES::SHAPE_FRAMES(const FSHAPE_TPL& tpl, int frame_count)
@@ -77,6 +72,9 @@ FRAME_ANIMATOR::FRAME_ANIMATOR(TemplateLoader& templates, const std::vector<std:
       // lists the same length, and playback poses only rows the animator holds.
       shape_count(std::clamp(n, 0, static_cast<int>(names.size()))) {
     if (frames.keys.empty()) return;
+    // Not pose_at: playback and briefings show a keyframe through the
+    // interpolation at t = 0 and a shape's blank key from its last keyframe
+    // on, so a keyframe ends the animation of its shape rather than showing.
     per_frame.reserve(shape_count);
     SHAPE_KEY between;
     for (int d = 0; d < shape_count; ++d) {
@@ -113,30 +111,4 @@ FSHAPE& FRAME_ANIMATOR::shape_at(int d) {
     SHAPE_FRAMES& s = per_frame[d];
     if (s.posed != current) s.pose(current);
     return s.shape;
-}
-
-void interpolate_into(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n, SHAPE_KEY& out) {
-    size_t m = std::min({static_cast<size_t>(std::max(n, 0)), a.points.size(), b.points.size()});
-    out.points.resize(m);
-    for (size_t i = 0; i < m; ++i) {
-        out.points[i].x = a.points[i].x + (b.points[i].x - a.points[i].x) * t;
-        out.points[i].y = a.points[i].y + (b.points[i].y - a.points[i].y) * t;
-    }
-    int colour = 0;
-    for (int k = 0, scale = 1; k < 3; ++k, scale *= 256) {
-        int ca = channel(a.colour, k);
-        int cb = channel(b.colour, k);
-        colour += static_cast<int>(std::trunc(ca + (cb - ca) * t)) * scale;
-    }
-    out.colour = colour;
-    // Only the step is truncated, so a falling width rounds towards a's.
-    int step = static_cast<int>(std::trunc((b.width - a.width) * t));
-    out.width = static_cast<uint8_t>(a.width + step);
-    out.alpha = a.alpha + (b.alpha - a.alpha) * t;
-}
-
-SHAPE_KEY interpolate(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n) {
-    SHAPE_KEY out;
-    interpolate_into(a, b, t, n, out);
-    return out;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "animation/frame_map.h"
+#include "animation/pose.h"
 #include "shapes/shape.h"
 #include "templates/template_loader.h"
 
@@ -60,10 +61,3 @@ class FRAME_ANIMATOR {
     // Throws std::out_of_range when d or current is outside the animation.
     FSHAPE& shape_at(int d);
 };
-
-// The key between a and b at t in 0..1: points and alpha linear, colour
-// channels and the width step truncated.  Holds the first n points, or fewer
-// when a key holds fewer.
-SHAPE_KEY interpolate(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n);
-// The same into out, reusing its storage.
-void interpolate_into(const SHAPE_KEY& a, const SHAPE_KEY& b, double t, int n, SHAPE_KEY& out);

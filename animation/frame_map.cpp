@@ -109,17 +109,3 @@ std::string FRAME_MAP::serialize(const std::vector<int>& renumber) const {
     }
     return out;
 }
-
-void apply_key(FSHAPE& shape, const SHAPE_KEY& key) {
-    int n = std::min(shape.slot_count(), static_cast<int>(key.points.size()));
-    for (int j = 0; j < n; ++j) shape.set_point(j, key.points[j].x, key.points[j].y);
-    shape.set_colour(key.colour);
-    shape.set_width(key.width);
-    shape.set_alpha(key.alpha);
-}
-
-SHAPE_KEY blank_key(int n) {
-    SHAPE_KEY key;
-    key.points.assign(std::max(n, 0), PNT{});
-    return key;
-}

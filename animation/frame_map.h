@@ -52,12 +52,6 @@ class FRAME_MAP {
     std::pair<const_iterator, const_iterator> shape_range(int shape) const;
 };
 
-// Poses a shape from a key: slots in increasing order, then the attributes.
-// A key with fewer points than the shape has slots poses only the slots it has.
-void apply_key(FSHAPE& shape, const SHAPE_KEY& key);
-// n points at the origin, colour 255, width 0, alpha 1.0.
-SHAPE_KEY blank_key(int n);
-
 // Appends one keyframe line, "%d %d %u %d %f" and " %f %f" per point, ended
 // by "\r\n", in the C locale's notation.
 void append_keyframe_line(std::string& out, int shape, int frame, const SHAPE_KEY& key);

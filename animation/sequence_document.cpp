@@ -1,5 +1,7 @@
 #include "animation/sequence_document.h"
 
+#include "animation/pose.h"
+
 SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(REPORT& report_sink, const std::string& template_path,
                                      const std::string& strings_path)
     : templates(template_path, report_sink),
@@ -7,7 +9,7 @@ SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(REPORT& report_sink, const std::string& tem
       report(&report_sink) {}
 
 SEQUENCE_DOCUMENT::~SEQUENCE_DOCUMENT() {
-    shapes.clear();
+    shapes_.clear();
     animator.reset();
 }
 
@@ -15,23 +17,43 @@ void SEQUENCE_DOCUMENT::empty() {
     frames.keys.clear();
     frames.last_frame = 0;
     frames.playing = false;
-    shapes.clear();
-    template_names.clear();
-    shape_count = 0;
+    // An animator holds the frames of shapes that are gone; playing or
+    // rendering it would show the old sequence.
+    animator.reset();
+    shapes_.clear();
+    template_names_.clear();
     selected = 0;
 }
 
-FSHAPE& SEQUENCE_DOCUMENT::append_shape(const std::string& template_name) {
+FSHAPE& SEQUENCE_DOCUMENT::add_shape(const std::string& template_name) {
     auto shape = std::make_unique<FSHAPE>(templates.lookup(template_name));
-    template_names.push_back(template_name);
+    template_names_.push_back(template_name);
     try {
-        shapes.push_back(std::move(shape));
+        shapes_.push_back(std::move(shape));
     } catch (...) {
-        template_names.pop_back();  // the two lists stay aligned
+        template_names_.pop_back();  // the two lists stay aligned
         throw;
     }
-    ++shape_count;
-    return *shapes.back();
+    return *shapes_.back();
+}
+
+FSHAPE& SEQUENCE_DOCUMENT::copy_shape(int i) {
+    SHAPE_KEY pose = shape(i).snapshot();
+    std::string name = template_name(i);  // a copy: adding may move the list it lies in
+    FSHAPE& copy = add_shape(name);
+    apply_key(copy, pose);
+    // A key holds positions, which drop the fraction of a plain slot's u; the
+    // parameters are taken as they are, so the copy draws exactly like its source.
+    const FSHAPE& source = shape(i);
+    for (int j = 0; j < copy.param_count(); ++j) copy.set_param(j, source.get_param(j));
+    return copy;
+}
+
+void SEQUENCE_DOCUMENT::remove_shape(int i) {
+    if (i < 0 || i >= shape_count()) return;
+    frames.remove_shape(i);
+    shapes_.erase(shapes_.begin() + i);
+    template_names_.erase(template_names_.begin() + i);
 }
 
 void SEQUENCE_DOCUMENT::replace_animator(std::unique_ptr<FRAME_ANIMATOR> a) {
@@ -40,6 +62,6 @@ void SEQUENCE_DOCUMENT::replace_animator(std::unique_ptr<FRAME_ANIMATOR> a) {
 
 FRAME_ANIMATOR& SEQUENCE_DOCUMENT::rebuild_animator() {
     animator.reset();
-    animator = std::make_unique<FRAME_ANIMATOR>(templates, template_names, frames, shape_count);
+    animator = std::make_unique<FRAME_ANIMATOR>(templates, template_names_, frames, shape_count());
     return *animator;
 }

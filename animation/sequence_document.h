@@ -14,13 +14,15 @@
 // Everything that makes up the animation being edited or rendered.  Fields are
 // declared in construction order, so the members are destroyed in reverse;
 // the destructor releases the shapes and then the animator before that.
-struct SEQUENCE_DOCUMENT {
+//
+// The shapes, their template names and the shape numbers of the keyframes
+// change together, only through the operations below, so shape i is always
+// made from template_name(i) and its keyframes carry the number i.
+class SEQUENCE_DOCUMENT {
+  public:
     FRAME_MAP frames;
     TemplateLoader templates;
     STRLNG strings;
-    std::vector<std::unique_ptr<FSHAPE>> shapes;
-    std::vector<std::string> template_names;
-    int shape_count = 0;
     std::unique_ptr<FRAME_ANIMATOR> animator;
     int selected = 0;
     int current_frame = 0;
@@ -35,13 +37,32 @@ struct SEQUENCE_DOCUMENT {
     SEQUENCE_DOCUMENT(const SEQUENCE_DOCUMENT&) = delete;
     SEQUENCE_DOCUMENT& operator=(const SEQUENCE_DOCUMENT&) = delete;
 
-    // Removes every keyframe and shape; keeps templates, strings, animator,
-    // current_frame and batch.
+    int shape_count() const { return static_cast<int>(shapes_.size()); }
+    // Shape i and the name of its template; i must lie in 0 .. shape_count() - 1.
+    FSHAPE& shape(int i) { return *shapes_.at(i); }
+    const FSHAPE& shape(int i) const { return *shapes_.at(i); }
+    const std::string& template_name(int i) const { return template_names_.at(i); }
+    const std::vector<std::string>& template_names() const { return template_names_; }
+
+    // Appends a shape made from the named template (an unknown name gets an
+    // empty template, as lookup adds it); returns it.
+    FSHAPE& add_shape(const std::string& template_name);
+    // Appends a shape of shape i's template posed like shape i (its slots,
+    // parameters, colour, width and alpha), without keyframes; returns it.
+    FSHAPE& copy_shape(int i);
+    // Removes shape i with its keyframes; later shapes and their keyframes
+    // move down by one number.  An i outside the shapes changes nothing.
+    void remove_shape(int i);
+
+    // Removes every keyframe and shape and the animator built from them;
+    // keeps templates, strings, current_frame and batch.
     void empty();
-    // Appends a shape made from the named template; returns it.
-    FSHAPE& append_shape(const std::string& template_name);
     void replace_animator(std::unique_ptr<FRAME_ANIMATOR> a);
     // Destroys the old animator first, so that two never hold memory at once,
-    // then builds one from the templates, names, keyframes and shape count.
+    // then builds one from the templates, names, keyframes and shapes.
     FRAME_ANIMATOR& rebuild_animator();
+
+  private:
+    std::vector<std::unique_ptr<FSHAPE>> shapes_;
+    std::vector<std::string> template_names_;
 };

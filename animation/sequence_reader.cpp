@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "animation/sequence_line.h"
 #include "base/file_handle.h"
@@ -34,9 +35,9 @@ void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int lin
     FIELD_READER fields(line);
     long long shape = fields.integer();
     long long frame = fields.integer();
-    if (shape < 0 || shape >= doc.shape_count) {
-        std::string declared =
-            doc.shape_count == 1 ? "1 shape is" : std::to_string(doc.shape_count) + " shapes are";
+    const int count = doc.shape_count();
+    if (shape < 0 || shape >= count) {
+        std::string declared = count == 1 ? "1 shape is" : std::to_string(count) + " shapes are";
         doc.report->report(path, line_number,
                            "keyframe of shape " + std::to_string(shape) + ", but only " + declared +
                                " declared above it; line skipped");
@@ -48,8 +49,8 @@ void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int lin
                                std::to_string(kMaxSequenceFrame) + "; line skipped");
         return;
     }
-    FSHAPE& s = *doc.shapes[shape];
-    SHAPE_KEY key = s.snapshot();  // fixes the number of points: one per slot
+    SHAPE_KEY key =
+        doc.shape(static_cast<int>(shape)).snapshot();  // fixes the number of points: one per slot
     read_key_fields(fields, key);
     // A second line for the same keyframe is ignored: the first one counts.
     doc.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
@@ -81,18 +82,11 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
         std::string_view line = trim(std::string_view(buffer.data, static_cast<size_t>(length)));
         if (line.empty()) break;
         if (auto name = template_name_of(line)) {
-            doc.append_shape(*name);
+            doc.add_shape(*name);
         } else {
             read_keyframe_line(doc, path, line_number, line);
         }
     }
-    for (int i = 0; i < doc.shape_count; ++i) {
-        FSHAPE& s = *doc.shapes[i];
-        if (doc.frames.contains(i, 0)) {
-            apply_key(s, doc.frames.get(i, 0));
-        } else {
-            apply_key(s, blank_key(s.slot_count()));
-        }
-    }
+    for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, 0);
     return true;
 }

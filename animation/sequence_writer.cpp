@@ -93,15 +93,15 @@ bool replace_file(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::string sequence_text(SEQUENCE_DOCUMENT& doc) {
-    int count = std::min(doc.shape_count, static_cast<int>(doc.template_names.size()));
-    std::vector<int> renumber(std::max(count, 0), -1);
+    const int count = doc.shape_count();
+    std::vector<int> renumber(count, -1);
     std::string text;
     int next = 0;
     for (int i = 0; i < count; ++i) {
         if (!doc.frames.has_keys(i)) continue;
         renumber[i] = next++;
         text += "TEMPLATE ";
-        text += doc.template_names[i];
+        text += doc.template_name(i);
         text += "\r\n";
     }
     text += doc.frames.serialize(renumber);

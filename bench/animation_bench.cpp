@@ -39,7 +39,7 @@ std::unique_ptr<SEQUENCE_DOCUMENT> make_document(REPORT& report, int frames, int
     std::mt19937 rng(4711);
     std::uniform_real_distribution<double> coord(0, 768);
     for (int s = 0; s < kShapes; ++s) {
-        FSHAPE& shape = doc->append_shape(kTemplate);
+        FSHAPE& shape = doc->add_shape(kTemplate);
         for (int f = 0; f <= frames; f += step) {
             SHAPE_KEY key = shape.snapshot();
             for (PNT& p : key.points) p = {coord(rng), coord(rng) / 2};
@@ -77,7 +77,7 @@ void BM_BuildAnimator(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         size_t before = heap_in_use();
-        FRAME_ANIMATOR anim(doc->templates, doc->template_names, doc->frames, doc->shape_count);
+        FRAME_ANIMATOR anim(doc->templates, doc->template_names(), doc->frames, doc->shape_count());
         bytes = heap_in_use() - before;
         benchmark::DoNotOptimize(anim.per_frame.data());
     }
@@ -140,7 +140,8 @@ void BM_BuildVersusInterpolation(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = clock::now();
         {
-            FRAME_ANIMATOR anim(doc->templates, doc->template_names, doc->frames, doc->shape_count);
+            FRAME_ANIMATOR anim(doc->templates, doc->template_names(), doc->frames,
+                                doc->shape_count());
             benchmark::DoNotOptimize(anim.per_frame.data());
             build += clock::now() - t0;
         }

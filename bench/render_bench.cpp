@@ -49,17 +49,17 @@ struct DEMO {
         char dir[] = "/tmp/tamlor_render_bench_XXXXXX";
         if (!::mkdtemp(dir)) std::abort();
         out = dir;
-        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report, nullptr)) std::abort();
+        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report)) std::abort();
         frames = doc->animator->frame_count;
         // A shape got a mask in a frame when its offset differs from the one
         // before, or the frame begins a part.
         const int starts[] = {0, kPart1, kPart2};
         for (int k = 0; k < 3; ++k) {
             std::ifstream index(part_file_name(out, k, ".off"));
-            std::vector<int> last(doc->shape_count, -1);
+            std::vector<int> last(doc->shape_count(), -1);
             int shape, offset, colour, opacity, line = 0;
             while (index >> shape >> offset >> colour >> opacity) {
-                int frame = starts[k] + line++ / doc->shape_count;
+                int frame = starts[k] + line++ / doc->shape_count();
                 if (offset != last[shape]) redrawn.emplace_back(frame, shape);
                 last[shape] = offset;
             }
@@ -97,7 +97,7 @@ void BM_BriefingWhole(benchmark::State& state) {
             ::unlink(part_file_name(d.out, k, ".off").c_str());
         }
         state.ResumeTiming();
-        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report, nullptr);
+        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["frames/s"] =
@@ -122,7 +122,7 @@ void BM_BriefingDrawOnly(benchmark::State& state) {
             FSHAPE& s = animator.shape_at(shape);
             PATH outline(2);
             outline.reset();
-            errors.evaluate(s, outline, shape, d.doc->template_names[shape]);
+            errors.evaluate(s, outline, shape, d.doc->template_name(shape));
             draw_mask(outline, mask, s.get_width());
         }
         benchmark::DoNotOptimize(mask.pixels.data());

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Precalculating is linear in shapes x frames; keep the fuzzer's inputs
     // to animations it can build in a moment.
     constexpr long kMaxShapeFrames = 20000;
-    if (static_cast<long>(doc.frames.last_frame) * doc.shape_count <= kMaxShapeFrames)
+    if (static_cast<long>(doc.frames.last_frame) * doc.shape_count() <= kMaxShapeFrames)
         doc.rebuild_animator();
 
     const std::string out = scratch_file("out");

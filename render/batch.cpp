@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "animation/sequence_file.h"
 #include "base/file_handle.h"
@@ -53,11 +54,6 @@ class BATCH_FIELDS {
     size_t pos_ = 0;
 };
 
-void say(std::FILE* progress, const std::string& text) {
-    if (!progress) return;
-    std::fputs(text.c_str(), progress);
-    std::fflush(progress);
-}
 
 std::string reason(int e) {
     return e ? std::strerror(e) : "unknown error";
@@ -112,7 +108,7 @@ void make_folders(const std::string& path) {
 }
 
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
-                       std::FILE* progress) {
+                       const BATCH_PROGRESS& progress) {
     doc.batch = true;
     errno = 0;
     FILE_HANDLE file(std::fopen(batch_file.c_str(), "rb"));
@@ -126,22 +122,50 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         return BATCH_STATUS::cannot_open;
     }
 
-    BATCH_STATUS status = BATCH_STATUS::done;
-    std::string line;
-    for (int number = 1; read_line(file.get(), line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // A byte-order mark from a Windows editor is not part of the first field.
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    // The whole file is read first, so that progress can tell how many
+    // sequences there are.
+    struct LINE {
+        std::string text;
+        LINE_KIND kind;
         BATCH_LINE job;
-        LINE_KIND kind = parse_batch_line(line, job);
-        if (kind == LINE_KIND::comment) continue;
-        if (kind == LINE_KIND::bad) {
-            report.report(batch_file, number,
-                          "Bad batchfile line:\n" + std::string(strip_leading_blanks(line)));
+    };
+    std::vector<LINE> lines;
+    int jobs = 0;
+    for (std::string text; read_line(file.get(), text);) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        // A byte-order mark from a Windows editor is not part of the first field.
+        if (lines.empty() && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        LINE& line = lines.emplace_back(LINE{std::move(text), LINE_KIND::bad, {}});
+        line.kind = parse_batch_line(line.text, line.job);
+        if (line.kind == LINE_KIND::job) ++jobs;
+    }
+    const bool read_failed = std::ferror(file.get());
+    const int read_errno = errno;
+    file.reset();
+
+    BATCH_STATUS status = BATCH_STATUS::done;
+    BATCH_STEP step;
+    step.sequence = -1;
+    step.sequence_count = jobs;
+    auto tell = [&](BATCH_STAGE stage) {
+        step.stage = stage;
+        return !progress || progress(step);
+    };
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const LINE& line = lines[n];
+        if (line.kind == LINE_KIND::comment) continue;
+        if (line.kind == LINE_KIND::bad) {
+            report.report(batch_file, static_cast<int>(n + 1),
+                          "Bad batchfile line:\n" + std::string(strip_leading_blanks(line.text)));
             status = BATCH_STATUS::some_failed;
             continue;
         }
-        say(progress, "Loading sequence: " + job.sequence + "\n");
+        const BATCH_LINE& job = line.job;
+        ++step.sequence;
+        step.job = &job;
+        step.frames_done = 0;
+        step.frames_total = kFramesNotKnown;
+        if (!tell(BATCH_STAGE::loading)) return BATCH_STATUS::cancelled;
         std::string sequence = native_path(job.sequence);
         if (!read_sequence(doc, sequence)) {
             status = BATCH_STATUS::some_failed;
@@ -149,11 +173,21 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         }
         std::string output = native_path(job.output);
         make_folders(output);
-        if (!render_briefing(doc, output, job.p1, job.p2, job.p3, report, progress, sequence))
+        bool cancel = false;
+        auto frames = [&](int done, int total) {
+            step.frames_done = done;
+            step.frames_total = total;
+            cancel = !tell(BATCH_STAGE::rendering);
+            return !cancel;
+        };
+        if (!render_briefing(doc, output, job.p1, job.p2, job.p3, report, frames, sequence)) {
+            if (!tell(BATCH_STAGE::render_failed)) cancel = true;
             status = BATCH_STATUS::some_failed;
+        }
+        if (cancel) return BATCH_STATUS::cancelled;
     }
-    if (std::ferror(file.get())) {
-        report.report(batch_file, 0, "cannot read file: " + reason(errno));
+    if (read_failed) {
+        report.report(batch_file, 0, "cannot read file: " + reason(read_errno));
         status = BATCH_STATUS::some_failed;
     }
     return status;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "animation/sequence_document.h"
 #include "base/report.h"
+#include "render/briefing.h"
 
 // One line of a batch file: "OUTPUT SEQUENCE [P1 [P2 [P3]]]".
 struct BATCH_LINE {
@@ -44,10 +45,32 @@ enum class BATCH_STATUS {
     done = 0,         // every line read, loaded and rendered
     some_failed = 1,  // a bad line, or a sequence that did not load or render
     cannot_open = 2,  // the batch file could not be read at all
+    cancelled = 3,    // the progress hook stopped the run
 };
 
+// What a batch run is doing, for a console or a window to show: "sequence
+// sequence + 1 of sequence_count, frame frames_done of frames_total".
+enum class BATCH_STAGE {
+    loading,        // the job's sequence is about to be read
+    rendering,      // a step of its render (frames as RENDER_PROGRESS gives them)
+    render_failed,  // its render stopped early (a file error or a cancel)
+};
+
+struct BATCH_STEP {
+    BATCH_STAGE stage = BATCH_STAGE::loading;
+    int sequence = 0;        // the job: 0 for the batch file's first good line
+    int sequence_count = 0;  // good lines in the batch file
+    const BATCH_LINE* job = nullptr;
+    int frames_done = 0;
+    int frames_total = kFramesNotKnown;
+};
+
+// Hears every step of a batch run; returning false cancels the run (a render
+// under way is cancelled too, and no further line runs).
+using BATCH_PROGRESS = std::function<bool(const BATCH_STEP& step)>;
+
 // Loads and renders every sequence the batch file names, in order, into the
-// document (whose batch flag it sets).  Progress goes to progress, every
-// problem to report (file and line where there is one).
+// document (whose batch flag it sets).  Steps go to progress (when set),
+// every problem to report (file and line where there is one).
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
-                       std::FILE* progress = stdout);
+                       const BATCH_PROGRESS& progress = {});

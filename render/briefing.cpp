@@ -94,6 +94,14 @@ class OUTPUT_FILE {
         return true;
     }
 
+    // Closes the file and removes it, still holding the lock while the name
+    // goes, so no other writer's file is removed in its place.
+    void discard() {
+        if (!file_) return;
+        ::unlink(name_.c_str());
+        file_.reset();
+    }
+
     long long size() const { return size_; }
     const std::string& name() const { return name_; }
 
@@ -110,12 +118,6 @@ class OUTPUT_FILE {
     FILE_HANDLE file_;
     long long size_ = 0;
 };
-
-void say(std::FILE* progress, const char* text) {
-    if (!progress) return;
-    std::fputs(text, progress);
-    std::fflush(progress);  // progress must show at once
-}
 
 // Whether shape s still has the positions and width of its last mask.
 bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
@@ -157,9 +159,13 @@ int index_opacity(double alpha) {
 }
 
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     REPORT& report, std::FILE* progress, const std::string& sequence) {
-    std::FILE* chatter = doc.batch ? progress : nullptr;
-    say(chatter, "Precalculating animation ... ");
+                     REPORT& report, const RENDER_PROGRESS& progress, const std::string& sequence) {
+    auto go_on = [&](int done, int total) { return !progress || progress(done, total); };
+    auto cancelled = [&]() {
+        report.report(path, 0, "rendering cancelled");
+        return false;
+    };
+    if (!go_on(0, kFramesNotKnown)) return cancelled();
     FRAME_ANIMATOR& animator = doc.rebuild_animator();
     const int shapes = std::min(animator.shape_count, static_cast<int>(animator.per_frame.size()));
 
@@ -169,16 +175,22 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
     std::vector<uint8_t> packed(max_packed_size(kMaskWidth, kMaskHeight));
     EVALUATION_ERRORS errors;
-    say(chatter, "Done! \n Rendering frames ");
+    if (!go_on(0, animator.frame_count)) return cancelled();
 
     const std::array<int, kPartCount> part_start = {0, p1, p2, p3};
     int next_part = 0;
     OUTPUT_FILE data, index;
+    std::vector<std::string> finished;  // the part files this run has closed
+    bool stopped = false;
 
     auto run = [&]() -> bool {
         for (; animator.current < animator.frame_count; ++animator.current) {
             const int f = animator.current;
             if (next_part < kPartCount && f == part_start[next_part]) {
+                if (next_part > 0) {
+                    finished.push_back(data.name());
+                    finished.push_back(index.name());
+                }
                 if (!data.close(report) || !index.close(report)) return false;
                 if (!data.create(part_file_name(path, next_part, kMaskExtension), report) ||
                     !index.create(part_file_name(path, next_part, kIndexExtension), report))
@@ -186,17 +198,17 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                 for (auto& s : last_state) s.reset();
                 ++next_part;
             }
-            say(chatter, ".");
+            if (!go_on(f, animator.frame_count)) {
+                stopped = true;
+                return false;
+            }
             for (int i = 0; i < shapes; ++i) {
                 FSHAPE& s = animator.shape_at(i);
                 if (!unchanged(last_state[i], s)) {
                     last_state[i] = s.snapshot();
                     PATH outline(2);
                     outline.reset();
-                    const std::string& name = i < static_cast<int>(doc.template_names.size())
-                                                  ? doc.template_names[i]
-                                                  : std::string();
-                    errors.evaluate(s, outline, i, name);
+                    errors.evaluate(s, outline, i, doc.template_name(i));
                     // draw_mask writes every pixel when it draws and tells
                     // where coverage can be; when it draws nothing the box
                     // is empty and the mask packs as all zero without being
@@ -222,12 +234,15 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     };
     bool ok = run();
 
+    if (stopped) {
+        data.discard();
+        index.discard();
+        for (const std::string& name : finished) ::unlink(name.c_str());
+    }
     for (const EVAL_ERROR& e : errors.errors)
         report.report(sequence, 0, "template " + e.template_name + ": " + e.message);
-    if (!ok) {
-        say(chatter, "\n");  // end the line of dots before the next message
-        return false;
-    }
-    say(progress, "Done! \n");
+    if (stopped) return cancelled();
+    if (!ok) return false;
+    go_on(animator.frame_count, animator.frame_count);
     return true;
 }

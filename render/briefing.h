@@ -1,10 +1,17 @@
 #pragma once
 
-#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "animation/sequence_document.h"
 #include "base/report.h"
+
+// How far a render has come, for a console or a window: frames_done of
+// frames_total frames are written.  Returning false cancels the render.
+using RENDER_PROGRESS = std::function<bool(int frames_done, int frames_total)>;
+
+// frames_total while the animation is still being precalculated.
+constexpr int kFramesNotKnown = -1;
 
 // Renders the document's animation into briefing files in the folder path:
 // part<k>.dat holds the packed coverage masks of part k, part<k>.off one index
@@ -13,8 +20,14 @@
 // the one before, or beyond the last frame begins no part (nor any after it).
 //
 // A mask is stored again only when the shape's positions or width changed
-// since its last mask in the same part.  Progress goes to progress when the
-// document's batch flag is set ("Done! \n" always); progress may be null.
+// since its last mask in the same part.
+//
+// progress (when set) hears (0, kFramesNotKnown) before the animation is
+// precalculated, (0, F) once it is, (f, F) as each frame f begins (after the
+// files of a part beginning there were created) and (F, F) when every file
+// is written and closed; the last call cannot cancel any more.  A cancelled
+// render removes every part file it had begun, reports that it was
+// cancelled and returns false.
 //
 // A file that cannot be created or written stops the run: it is reported
 // (file and the system's reason) and the result is false.  Template errors
@@ -22,7 +35,7 @@
 // is reported once after the run, naming the sequence when one is given.
 // The built animator stays in the document.
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     REPORT& report, std::FILE* progress = stdout,
+                     REPORT& report, const RENDER_PROGRESS& progress = {},
                      const std::string& sequence = {});
 
 // The name of part k's file with the given extension (".dat" or ".off"):

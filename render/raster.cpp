@@ -14,7 +14,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
+
+// libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
+// "colinear!" to the standard streams when it meets collinear edges; the
+// result is still right.  The build links a copy of libart in which those
+// calls are renamed to these, so the notes go nowhere and the streams, which
+// carry progress, reports and other threads' output, are never touched.
+extern "C" {
+int tamlor_libart_note_puts(const char*) {
+    return 0;
+}
+size_t tamlor_libart_note_fwrite(const void*, size_t, size_t count, std::FILE*) {
+    return count;
+}
+void tamlor_libart_note_printf(const char*, ...) {}
+}
 
 void SVP_FREE::operator()(_ArtSVP* svp) const {
     art_svp_free(svp);
@@ -31,56 +45,6 @@ constexpr double kFlatness = 0.5;          // curve flattening tolerance, pixels
 constexpr double kStrokeFlatness = 0.2;    // round joins of strokes
 constexpr double kMiterLimit = 1.0;        // unused by round joins; libart wants one
 constexpr double kDegenerateSpread = 1.0;  // a path within this of its start draws nothing
-
-// libart prints debugging notes ("colinear!", "case 1 degenerate") to the
-// standard streams when it meets collinear edges while uncrossing and
-// stroking; the result is still right.  In a batch run those streams carry the
-// progress texts and the reports, so while libart works the notes go to a
-// null sink.  The C library here lets a program set stdout and stderr.  The
-// first of any threads inside libart swaps them and the last one out puts
-// them back, so they always end up restored.
-class QUIET_LIBRARY {
-  public:
-    QUIET_LIBRARY() {
-#ifdef __GLIBC__
-        static std::FILE* const sink = std::fopen("/dev/null", "w");
-        if (!sink) return;
-        std::lock_guard<std::mutex> lock(state().mutex);
-        active_ = true;
-        if (state().depth++ == 0) {
-            state().out = stdout;
-            state().err = stderr;
-            stdout = sink;
-            stderr = sink;
-        }
-#endif
-    }
-    ~QUIET_LIBRARY() {
-#ifdef __GLIBC__
-        if (!active_) return;
-        std::lock_guard<std::mutex> lock(state().mutex);
-        if (--state().depth == 0) {
-            stdout = state().out;
-            stderr = state().err;
-        }
-#endif
-    }
-    QUIET_LIBRARY(const QUIET_LIBRARY&) = delete;
-    QUIET_LIBRARY& operator=(const QUIET_LIBRARY&) = delete;
-
-  private:
-    struct STATE {
-        std::mutex mutex;
-        int depth = 0;
-        std::FILE* out = nullptr;
-        std::FILE* err = nullptr;
-    };
-    static STATE& state() {
-        static STATE s;
-        return s;
-    }
-    bool active_ = false;
-};
 
 bool usable(double c) {
     return std::isfinite(c) && std::fabs(c) <= kMaxCoordinate;
@@ -177,7 +141,6 @@ PIXEL_BOX coverage_box(const ArtSVP* svp, int width, int height) {
 
 SVP make_svp(const PATH& path, int width) {
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path)) return {};
-    QUIET_LIBRARY quiet;
     VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
     if (!flat || degenerate(flat.get())) return {};
     if (width == 0) flat = closed_outline(flat.get());

@@ -51,3 +51,13 @@ void FSHAPE::evaluate(PATH& out) {
     machine.bind_slots(tpl->point_count, points);
     machine.run();
 }
+
+double FSHAPE::get_param(int j) const {
+    if (j < 0 || j >= param_count()) return 0;
+    return points[first_param() + j].u;
+}
+
+void FSHAPE::set_param(int j, double value) {
+    if (j < 0 || j >= param_count()) return;
+    points[first_param() + j].u = value;
+}

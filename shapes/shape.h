@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct SHAPE_KEY {
 
 // The shape interface, operations in slot order 0..10.
 class SHAPE {
-public:
+  public:
     virtual ~SHAPE() = default;
     virtual int point_count() const = 0;
     virtual void set_point(int i, double x, double y) = 0;
@@ -34,7 +35,7 @@ public:
 
 // The data of a shape: its slots and attributes.  Evaluates to nothing.
 class XSHAPE : public SHAPE {
-public:
+  public:
     CTRL_POINTS points;
     int colour = 255;
     uint8_t width = 0;
@@ -62,7 +63,7 @@ public:
 
 // A shape made from a template; evaluating runs the template's code.
 class FSHAPE : public XSHAPE {
-public:
+  public:
     const FSHAPE_TPL* tpl;
 
     // Makes a shape from a template: copied prototype slots (links keep their
@@ -74,4 +75,16 @@ public:
     // A language error passes to the caller; out keeps what was appended.
     void evaluate(PATH& out) override;
     virtual int slot_count() const { return static_cast<int>(points.size()); }
+
+    // The scalar parameters: the slots after the control points, whose value
+    // is their u (the template reads it as S0, S1, ...).
+    int param_count() const { return slot_count() - first_param(); }
+    // Parameter j's value; 0 for j outside 0 .. param_count() - 1.
+    double get_param(int j) const;
+    // Sets only u of parameter j's slot, as a parameter bar does; v, the
+    // kind and the links stay.  A j outside the parameters changes nothing.
+    void set_param(int j, double value);
+
+  private:
+    int first_param() const { return std::clamp(point_count(), 0, slot_count()); }
 };

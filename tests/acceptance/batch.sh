@@ -57,6 +57,7 @@ head -n 1 "$work/out/two/part0.off" | od -c | grep -q '\\r  \\n' || fail "good: 
 : >"$work/plain"
 printf 'out/a seq.kfs\n\nlonely\nout/b missing.kfs\nplain/sub seq.kfs\nout/c seq.kfs\n' >"$work/bad.batch"
 run "bad" 1 bad.batch
+expect_out "bad" "Loading sequence: seq.kfs\n${frames}Loading sequence: missing.kfs\nLoading sequence: seq.kfs\nPrecalculating animation ... Done! \n Rendering frames \nLoading sequence: seq.kfs\n${frames}"
 expect_err "bad" "bad.batch:2: Bad batchfile line:"
 expect_err "bad" "bad.batch:3: Bad batchfile line:"
 grep -qx "lonely" "$work/stderr.txt" || fail "bad: the bad line's text is not shown"

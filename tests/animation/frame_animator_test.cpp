@@ -11,51 +11,6 @@
 
 namespace {
 
-TEST(Interpolate, RoundsColourChannelsAndWidthStepTheirOwnWays) {
-    struct Case {
-        SHAPE_KEY a, b;
-        double t;
-        int colour;
-        int width;
-        double alpha;
-    };
-    const Case cases[] = {
-        // A channel rising 0 -> 255: 76.5 and 229.5 truncate.
-        {make_key(0, 0, 1, {}), make_key(255, 0, 1, {}), 0.3, 76, 0, 1},
-        {make_key(0, 0, 1, {}), make_key(255, 0, 1, {}), 0.9, 229, 0, 1},
-        // Falling 10 -> 5 at one half: the colour gives 7, the width 10 + (-2) = 8.
-        {make_key(10, 10, 1, {}), make_key(5, 5, 1, {}), 0.5, 7, 8, 1},
-        {make_key(200, 4, 1, {}), make_key(100, 0, 1, {}), 0.25, 175, 3, 1},
-        {make_key(200, 4, 1, {}), make_key(100, 0, 1, {}), 0.3, 170, 3, 1},
-        // Each channel on its own: blue to green gives 127 in both.
-        {make_key(0x0000FF, 0, 1, {}), make_key(0x00FF00, 0, 1, {}), 0.5, 0x007F7F, 0, 1},
-        {make_key(0x00FF00, 0, 1, {}), make_key(0xFF0000, 0, 1, {}), 0.5, 0x7F7F00, 0, 1},
-        // Bits 24..31 play no part and are cleared.
-        {make_key(0x7F000010, 0, 1, {}), make_key(0x7F000010, 0, 1, {}), 0.5, 0x10, 0, 1},
-        {make_key(255, 0, 1.0, {}), make_key(255, 0, 0.0, {}), 0.75, 255, 0, 0.25},
-        {make_key(255, 3, 0.2, {}), make_key(255, 250, 0.4, {}), 0.0, 255, 3, 0.2},
-    };
-    for (const Case& c : cases) {
-        SHAPE_KEY k = interpolate(c.a, c.b, c.t, 0);
-        SCOPED_TRACE("colour " + std::to_string(c.a.colour) + " -> " + std::to_string(c.b.colour) +
-                     ", width " + std::to_string(c.a.width) + " -> " + std::to_string(c.b.width) +
-                     " at t " + std::to_string(c.t));
-        EXPECT_EQ(k.colour, c.colour);
-        EXPECT_EQ(k.width, c.width);
-        EXPECT_DOUBLE_EQ(k.alpha, c.alpha);
-    }
-}
-
-TEST(Interpolate, PointsAreLinearAndLimitedToTheShorterKey) {
-    SHAPE_KEY a = make_key(0, 0, 1, {{0, 0}, {10, -10}, {1, 1}});
-    SHAPE_KEY b = make_key(0, 0, 1, {{100, 50}, {20, 10}});
-    SHAPE_KEY k = interpolate(a, b, 0.25, 3);
-    ASSERT_EQ(k.points.size(), 2u);
-    EXPECT_EQ(k.points[0], PNT(25, 12.5));
-    EXPECT_EQ(k.points[1], PNT(12.5, -5));
-    EXPECT_EQ(interpolate(a, b, 0.25, 1).points.size(), 1u);
-}
-
 // One shape of a one-slot template, keyframes at 0 and 10.
 class OneShape : public ::testing::Test {
   protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/pose.h"
 #include "animation_fixture.h"
 
 namespace {
@@ -18,9 +19,7 @@ TEST(SequenceDocument, FreshDocumentIsEmpty) {
     SEQUENCE_DOCUMENT doc(report, dir.file("template.set"), dir.file("strlng.ini"));
     EXPECT_TRUE(report.items.empty());
     EXPECT_EQ(doc.templates.by_name.count("Dot"), 1u);
-    EXPECT_TRUE(doc.shapes.empty());
-    EXPECT_TRUE(doc.template_names.empty());
-    EXPECT_EQ(doc.shape_count, 0);
+    EXPECT_EQ(doc.shape_count(), 0);
     EXPECT_EQ(doc.selected, 0);
     EXPECT_EQ(doc.current_frame, 0);
     EXPECT_FALSE(doc.animator);
@@ -37,7 +36,7 @@ TEST(SequenceDocument, MissingFilesAreReportedInOrderAndLeaveItUsable) {
     EXPECT_EQ(report.items[0].text, "Error loading template file");
     EXPECT_EQ(report.items[1].text, "Error loading string file");
     EXPECT_TRUE(doc.templates.by_name.empty());
-    FSHAPE& s = doc.append_shape("Anything");
+    FSHAPE& s = doc.add_shape("Anything");
     EXPECT_EQ(s.slot_count(), 0);
 }
 
@@ -54,13 +53,14 @@ class Document : public ::testing::Test {
     }
 };
 
-TEST_F(Document, AppendingAShapeKeepsTheListsAligned) {
-    FSHAPE& a = doc->append_shape("Arrow");
-    FSHAPE& d = doc->append_shape("Dot");
-    EXPECT_EQ(doc->shape_count, 2);
-    EXPECT_EQ(doc->template_names, (std::vector<std::string>{"Arrow", "Dot"}));
-    EXPECT_EQ(doc->shapes[0].get(), &a);
-    EXPECT_EQ(doc->shapes[1].get(), &d);
+TEST_F(Document, AddingAShapeKeepsTheListsAligned) {
+    FSHAPE& a = doc->add_shape("Arrow");
+    FSHAPE& d = doc->add_shape("Dot");
+    EXPECT_EQ(doc->shape_count(), 2);
+    EXPECT_EQ(doc->template_names(), (std::vector<std::string>{"Arrow", "Dot"}));
+    EXPECT_EQ(doc->template_name(1), "Dot");
+    EXPECT_EQ(&doc->shape(0), &a);
+    EXPECT_EQ(&doc->shape(1), &d);
     EXPECT_EQ(a.slot_count(), 2);
     EXPECT_EQ(a.tpl, &doc->templates.lookup("Arrow"));
     EXPECT_EQ(a.get_colour(), 255);
@@ -68,42 +68,118 @@ TEST_F(Document, AppendingAShapeKeepsTheListsAligned) {
     EXPECT_EQ(a.get_alpha(), 1.0);
 }
 
-TEST_F(Document, EmptyingKeepsTemplatesAnimatorAndViewState) {
-    doc->append_shape("Arrow");
+TEST_F(Document, EmptyingDropsTheAnimatorAndKeepsTemplatesAndViewState) {
+    doc->add_shape("Arrow");
     doc->frames.add(0, 8, make_key(1, 0, 1, {{1, 1}, {2, 2}}));
     doc->frames.playing = true;
     doc->selected = -1;
     doc->current_frame = 4;
     doc->batch = true;
-    FRAME_ANIMATOR& built = doc->rebuild_animator();
+    doc->rebuild_animator();
     doc->empty();
     EXPECT_EQ(doc->frames.size(), 0);
     EXPECT_EQ(doc->frames.last_frame, 0);
     EXPECT_FALSE(doc->frames.playing);
-    EXPECT_TRUE(doc->shapes.empty());
-    EXPECT_TRUE(doc->template_names.empty());
-    EXPECT_EQ(doc->shape_count, 0);
+    EXPECT_EQ(doc->shape_count(), 0);
+    EXPECT_TRUE(doc->template_names().empty());
     EXPECT_EQ(doc->selected, 0);
     EXPECT_EQ(doc->current_frame, 4);
     EXPECT_TRUE(doc->batch);
-    EXPECT_EQ(doc->animator.get(), &built);
+    EXPECT_FALSE(doc->animator);  // it held the frames of the shapes that went
     EXPECT_EQ(doc->templates.by_name.count("Arrow"), 1u);
 }
 
 TEST_F(Document, AnimatorIsReplaced) {
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     doc->frames.add(0, 0, make_key(1, 0, 1, {{1, 1}}));
     doc->frames.add(0, 6, make_key(1, 0, 1, {{7, 1}}));
     FRAME_ANIMATOR& first = doc->rebuild_animator();
     EXPECT_EQ(first.frame_count, 6);
     EXPECT_EQ(first.shape_count, 1);
-    doc->replace_animator(std::make_unique<FRAME_ANIMATOR>(doc->templates, doc->template_names,
-                                                           doc->frames, doc->shape_count));
+    doc->replace_animator(std::make_unique<FRAME_ANIMATOR>(doc->templates, doc->template_names(),
+                                                           doc->frames, doc->shape_count()));
     ASSERT_TRUE(doc->animator);
     doc->animator->current = 3;
     EXPECT_EQ(doc->animator->shape_at(0).get_point(0), PNT(4, 1));
     doc->replace_animator(nullptr);
     EXPECT_FALSE(doc->animator);
+}
+
+// Three shapes with keyframes, the middle one's template different.
+class ShapeList : public Document {
+  protected:
+    void SetUp() override {
+        Document::SetUp();
+        doc->add_shape("Dot");
+        doc->add_shape("Arrow");
+        doc->add_shape("Dot");
+        doc->frames.add(0, 0, make_key(10, 0, 1, {{1, 1}}));
+        doc->frames.add(1, 5, make_key(11, 0, 1, {{2, 2}, {3, 3}}));
+        doc->frames.add(2, 7, make_key(12, 0, 1, {{4, 4}}));
+        doc->frames.add(2, 40, make_key(13, 0, 1, {{5, 5}}));
+    }
+};
+
+TEST_F(ShapeList, RemovingAShapeTakesItsKeysAndRenumbersTheLaterOnes) {
+    FSHAPE* last = &doc->shape(2);
+    doc->remove_shape(1);
+    ASSERT_EQ(doc->shape_count(), 2);
+    EXPECT_EQ(doc->template_names(), (std::vector<std::string>{"Dot", "Dot"}));
+    EXPECT_EQ(&doc->shape(1), last);
+    EXPECT_EQ(doc->frames.size(), 3);
+    EXPECT_EQ(doc->frames.get(0, 0).colour, 10);
+    EXPECT_EQ(doc->frames.get(1, 7).colour, 12);
+    EXPECT_EQ(doc->frames.get(1, 40).colour, 13);
+    EXPECT_FALSE(doc->frames.has_keys(2));
+    EXPECT_EQ(doc->frames.last_frame, 40);
+
+    doc->remove_shape(1);  // the last one, with the largest frame
+    EXPECT_EQ(doc->shape_count(), 1);
+    EXPECT_EQ(doc->frames.size(), 1);
+    EXPECT_EQ(doc->frames.last_frame, 40);  // the animation keeps its length
+
+    for (int outside : {-1, 1, 5}) doc->remove_shape(outside);
+    EXPECT_EQ(doc->shape_count(), 1);
+    EXPECT_EQ(doc->frames.size(), 1);
+}
+
+// The copy lies exactly over its source: every slot, relative ones too, and
+// the attributes; it has no keyframes of its own.
+TEST_F(ShapeList, CopyIsPosedLikeItsSourceWithoutKeyframes) {
+    FSHAPE_TPL& tpl = doc->templates.lookup("Arrow");
+    tpl.slots[1].kind = PTR;  // slot 1 placed relative to slot 0
+    tpl.slots[1].from = 0;
+    FSHAPE& source = doc->add_shape("Arrow");
+    apply_key(source, make_key(0x123456, 6, 0.5, {{30, 40}, {70, 20}}));
+    const int keys = doc->frames.size();
+
+    FSHAPE& copy = doc->copy_shape(3);
+    ASSERT_EQ(doc->shape_count(), 5);
+    EXPECT_EQ(&doc->shape(4), &copy);
+    EXPECT_EQ(doc->template_name(4), "Arrow");
+    EXPECT_EQ(copy.tpl, source.tpl);
+    EXPECT_EQ(copy.snapshot().points, source.snapshot().points);
+    EXPECT_EQ(copy.get_colour(), 0x123456);
+    EXPECT_EQ(copy.get_width(), 6);
+    EXPECT_EQ(copy.get_alpha(), 0.5);
+    EXPECT_FALSE(doc->frames.has_keys(4));
+    EXPECT_EQ(doc->frames.size(), keys);
+
+    copy.set_point(0, 100, 100);  // the copy's slot 1 follows the copy's slot 0 only
+    EXPECT_EQ(source.get_point(1), PNT(70, 20));
+    EXPECT_NE(copy.get_point(1), PNT(70, 20));
+}
+
+// A parameter in a plain slot keeps its fraction in the copy, though a key
+// would store it truncated.
+TEST_F(ShapeList, CopyTakesTheParametersAsTheyAre) {
+    make_template(doc->templates, "Bar", 2, 1);  // one point, one parameter
+    FSHAPE& source = doc->add_shape("Bar");
+    source.set_point(0, 10, 10);
+    source.set_param(0, 0.625);
+    FSHAPE& copy = doc->copy_shape(doc->shape_count() - 1);
+    EXPECT_EQ(copy.get_param(0), 0.625);
+    EXPECT_EQ(copy.get_point(0), PNT(10, 10));
 }
 
 }  // namespace

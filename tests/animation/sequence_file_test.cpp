@@ -68,7 +68,7 @@ const char* const kArrowFile =
     "\r\n";
 
 TEST_F(SequenceFile, WritesTemplateLinesKeyframeLinesAndAnEmptyLine) {
-    doc->append_shape("Arrow");
+    doc->add_shape("Arrow");
     doc->frames.add(0, 0, make_key(255, 3, 1.0, {{10, 20}, {30, 40}}));
     doc->frames.add(0, 20, make_key(255, 3, 1.0, {{50, 20}, {70, 40}}));
     ASSERT_TRUE(write_sequence(*doc, dir.file("out.kfs")));
@@ -78,12 +78,11 @@ TEST_F(SequenceFile, WritesTemplateLinesKeyframeLinesAndAnEmptyLine) {
 
 TEST_F(SequenceFile, LoadingPosesEveryShapeAtFrameZero) {
     ASSERT_TRUE(load(kArrowFile));
-    ASSERT_EQ(doc->shape_count, 1);
-    EXPECT_EQ(doc->shapes.size(), 1u);
-    EXPECT_EQ(doc->template_names, std::vector<std::string>{"Arrow"});
+    ASSERT_EQ(doc->shape_count(), 1);
+    EXPECT_EQ(doc->template_names(), std::vector<std::string>{"Arrow"});
     EXPECT_EQ(doc->frames.last_frame, 20);
     EXPECT_EQ(doc->frames.size(), 2);
-    FSHAPE& s = *doc->shapes[0];
+    FSHAPE& s = doc->shape(0);
     EXPECT_EQ(s.get_point(0), PNT(10, 20));
     EXPECT_EQ(s.get_point(1), PNT(30, 40));
     EXPECT_EQ(s.get_width(), 3);
@@ -92,9 +91,9 @@ TEST_F(SequenceFile, LoadingPosesEveryShapeAtFrameZero) {
 }
 
 TEST_F(SequenceFile, OnlyShapesWithKeyframesAreWrittenAndRenumbered) {
-    doc->append_shape("Dot");
-    doc->append_shape("Arrow");
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
+    doc->add_shape("Arrow");
+    doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1.0, {{1, 1}}));
     doc->frames.add(2, 2, make_key(2, 0, 1.0, {{2, 2}}));
     EXPECT_EQ(sequence_text(*doc),
@@ -103,30 +102,29 @@ TEST_F(SequenceFile, OnlyShapesWithKeyframesAreWrittenAndRenumbered) {
               "1 2 2 0 1.000000 2.000000 2.000000\r\n\r\n");
     ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs")));
     ASSERT_TRUE(read_sequence(*doc, dir.file("s.kfs")));
-    EXPECT_EQ(doc->shape_count, 2);
+    EXPECT_EQ(doc->shape_count(), 2);
     EXPECT_TRUE(doc->frames.contains(1, 2));
 }
 
 TEST_F(SequenceFile, ShapesWithoutKeyframesSaveAsOneEmptyLine) {
-    doc->append_shape("Arrow");
+    doc->add_shape("Arrow");
     ASSERT_TRUE(write_sequence(*doc, dir.file("e.kfs")));
     EXPECT_EQ(read_file(dir.file("e.kfs")), "\r\n");
     ASSERT_TRUE(read_sequence(*doc, dir.file("e.kfs")));
-    EXPECT_EQ(doc->shape_count, 0);
-    EXPECT_TRUE(doc->shapes.empty());
+    EXPECT_EQ(doc->shape_count(), 0);
     EXPECT_EQ(doc->frames.size(), 0);
 }
 
 TEST_F(SequenceFile, BlankLineEndsTheFile) {
     ASSERT_TRUE(load("TEMPLATE Dot\n\nTEMPLATE Dot\n0 0 255 0 1 5 5\n"));
-    EXPECT_EQ(doc->shape_count, 1);
+    EXPECT_EQ(doc->shape_count(), 1);
     EXPECT_EQ(doc->frames.size(), 0);
-    EXPECT_EQ(doc->shapes[0]->get_point(0), PNT(0, 0));
+    EXPECT_EQ(doc->shape(0).get_point(0), PNT(0, 0));
 }
 
 TEST_F(SequenceFile, ShapeWithoutKeyAtFrameZeroGetsItsBlankPose) {
     ASSERT_TRUE(load("TEMPLATE Dot\n0 12 7 4 0.5 30 40\n0 20 7 4 0.5 30 40\n"));
-    FSHAPE& s = *doc->shapes[0];
+    FSHAPE& s = doc->shape(0);
     EXPECT_EQ(s.get_point(0), PNT(0, 0));
     EXPECT_EQ(s.get_colour(), 255);
     EXPECT_EQ(s.get_width(), 0);
@@ -146,9 +144,9 @@ TEST_F(SequenceFile, CrLfAndBareLineFeedReadTheSame) {
 }
 
 TEST_F(SequenceFile, SaveLoadSaveGivesIdenticalBytes) {
-    doc->append_shape("Arrow");
-    doc->append_shape("Empty");
-    doc->append_shape("Dot");
+    doc->add_shape("Arrow");
+    doc->add_shape("Empty");
+    doc->add_shape("Dot");
     doc->frames.add(
         0, 0, make_key(0x00FFFFFF, 255, 0.1234567, {{1.23456789, -9.9999999}, {-1e-9, 2.0000005}}));
     doc->frames.add(0, 7, make_key(-1, 0, 1.0 / 3, {{-0.0, 1e6 / 7}, {123456.7890123, -0.5}}));
@@ -166,7 +164,7 @@ TEST_F(SequenceFile, SaveLoadSaveGivesIdenticalBytes) {
 
     auto other = fresh();
     ASSERT_TRUE(read_sequence(*other, dir.file("a.kfs")));
-    EXPECT_EQ(other->shape_count, 3);
+    EXPECT_EQ(other->shape_count(), 3);
     EXPECT_EQ(other->frames.get(0, 0).alpha, 0.123457);  // rounded to six decimals
     EXPECT_EQ(other->frames.get(0, 7).colour, -1);
     EXPECT_EQ(other->frames.get(2, 65535).points[0], PNT(0.666667, 0.0));
@@ -207,41 +205,40 @@ TEST_F(SequenceFile, UnusableKeyframeLinesAreSkippedAndReported) {
 
 TEST_F(SequenceFile, UnknownTemplateGivesAnEmptyShape) {
     ASSERT_TRUE(load("TEMPLATE Big arrow\n0 3 9 300 0.5 1 2\n"));
-    EXPECT_EQ(doc->template_names, std::vector<std::string>{"Big"});
+    EXPECT_EQ(doc->template_names(), std::vector<std::string>{"Big"});
     EXPECT_EQ(doc->templates.by_name.count("Big"), 1u);
-    EXPECT_EQ(doc->shapes[0]->slot_count(), 0);
+    EXPECT_EQ(doc->shape(0).slot_count(), 0);
     const SHAPE_KEY& k = doc->frames.get(0, 3);
     EXPECT_TRUE(k.points.empty());
     EXPECT_EQ(k.colour, 9);
     EXPECT_EQ(k.width, 44);
 }
 
-TEST_F(SequenceFile, LoadingReplacesTheDocumentButNotTheViewState) {
-    doc->append_shape("Arrow");
+TEST_F(SequenceFile, LoadingReplacesTheDocumentAndItsAnimatorButNotTheViewState) {
+    doc->add_shape("Arrow");
     doc->frames.add(0, 50, make_key(1, 0, 1, {{1, 1}, {2, 2}}));
     doc->frames.playing = true;
     doc->selected = 0;
     doc->current_frame = 33;
     doc->batch = true;
     doc->rebuild_animator();
-    FRAME_ANIMATOR* animator = doc->animator.get();
     ASSERT_TRUE(load("TEMPLATE Dot\n0 5 1 0 1 1 1\n"));
     EXPECT_FALSE(doc->frames.playing);
     EXPECT_EQ(doc->frames.last_frame, 5);
-    EXPECT_EQ(doc->template_names, std::vector<std::string>{"Dot"});
+    EXPECT_EQ(doc->template_names(), std::vector<std::string>{"Dot"});
     EXPECT_EQ(doc->current_frame, 33);
     EXPECT_TRUE(doc->batch);
-    EXPECT_EQ(doc->animator.get(), animator);
+    EXPECT_FALSE(doc->animator);  // it showed the old sequence
 }
 
 TEST_F(SequenceFile, FileThatCannotBeOpenedIsReported) {
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     EXPECT_FALSE(read_sequence(*doc, dir.file("missing.kfs")));
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, dir.file("missing.kfs"));
     EXPECT_NE(report.items[0].text.find(std::strerror(ENOENT)), std::string::npos)
         << report.items[0].text;
-    EXPECT_EQ(doc->shape_count, 0);  // the document was emptied first
+    EXPECT_EQ(doc->shape_count(), 0);  // the document was emptied first
 }
 
 TEST_F(SequenceFile, ReadErrorIsReported) {
@@ -257,7 +254,7 @@ TEST_F(SequenceFile, SavingReplacesTheOldFileAndKeepsItsPermissions) {
     const std::string target = dir.file("keep.kfs");
     write_file(target, "old content that is longer than the new one\r\n\r\n");
     ::chmod(target.c_str(), 0640);
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
     ASSERT_TRUE(write_sequence(*doc, target));
     EXPECT_EQ(read_file(target), sequence_text(*doc));
@@ -269,7 +266,7 @@ TEST_F(SequenceFile, SavingReplacesTheOldFileAndKeepsItsPermissions) {
 }
 
 TEST_F(SequenceFile, FailedSaveIsReportedAndLeavesEverythingAsItWas) {
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
     const std::string text = sequence_text(*doc);
 
@@ -313,7 +310,7 @@ TEST_F(SequenceFile, SaveIntoReadOnlyFolderLeavesOldFile) {
     fs::create_directory(folder);
     write_file(folder + "/s.kfs", "old\r\n");
     ::chmod(folder.c_str(), 0555);
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
     EXPECT_FALSE(write_sequence(*doc, folder + "/s.kfs"));
     ::chmod(folder.c_str(), 0755);
@@ -344,7 +341,7 @@ TEST_F(SequenceFile, NumbersIgnoreTheUsersLocale) {
     }
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    doc->append_shape("Dot");
+    doc->add_shape("Dot");
     doc->frames.add(0, 2, make_key(5, 1, 0.5, {{1.25, -2.5}}));
     bool saved_ok = write_sequence(*doc, dir.file("de.kfs"));
     bool loaded_ok = read_sequence(*doc, dir.file("de.kfs"));

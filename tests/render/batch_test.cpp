@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "animation/sequence_file.h"
 #include "render/briefing.h"
+#include "render/console_progress.h"
 #include "render_fixture.h"
 
 namespace {
@@ -73,17 +76,19 @@ class BatchRun : public ScratchFolder {
     void SetUp() override {
         ScratchFolder::SetUp();
         auto doc = make_doc();
-        doc->append_shape("Tri");
+        doc->add_shape("Tri");
         doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
         doc->frames.add(0, 10, key({{20, 10}, {70, 10}, {20, 60}}));
         ASSERT_TRUE(write_sequence(*doc, dir + "/seq.kfs"));
     }
 
+    // Runs the batch text with the console's progress texts.
     BATCH_STATUS run(const std::string& batch_text, std::string* progress_text) {
         write_file(dir + "/test.batch", batch_text);
         auto doc = make_doc();
         std::FILE* progress = std::tmpfile();
-        BATCH_STATUS status = run_batch(*doc, dir + "/test.batch", report, progress);
+        BATCH_STATUS status =
+            run_batch(*doc, dir + "/test.batch", report, CONSOLE_PROGRESS(progress));
         EXPECT_TRUE(doc->batch);
         std::rewind(progress);
         progress_text->clear();
@@ -145,12 +150,67 @@ TEST_F(BatchRun, FailedRenderingMakesTheRunFail) {
     EXPECT_EQ(run(dir + "/plain/out " + dir + "/seq.kfs\n", &progress), BATCH_STATUS::some_failed);
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, dir + "/plain/out/part0.dat");
+    // The line the dots would fill is ended before the next message.
+    EXPECT_EQ(progress, "Loading sequence: " + dir +
+                            "/seq.kfs\nPrecalculating animation ... Done! \n Rendering frames \n");
+}
+
+// What a window sees: which sequence of how many, and its frames.  A line
+// that is not a job is not counted.
+struct SEEN {
+    BATCH_STAGE stage;
+    int sequence, sequence_count, frames_done, frames_total;
+    bool operator==(const SEEN&) const = default;
+};
+
+TEST_F(BatchRun, ProgressTellsTheSequenceAndItsFrames) {
+    write_file(dir + "/steps.batch", "# jobs\n" + dir + "/out/a " + dir + "/seq.kfs\nbad\n" + dir +
+                                         "/out/b " + dir + "/seq.kfs\n");
+    auto doc = make_doc();
+    std::vector<SEEN> seen;
+    auto hook = [&](const BATCH_STEP& s) {
+        seen.push_back({s.stage, s.sequence, s.sequence_count, s.frames_done, s.frames_total});
+        EXPECT_EQ(s.job->sequence, dir + "/seq.kfs");
+        return true;
+    };
+    EXPECT_EQ(run_batch(*doc, dir + "/steps.batch", report, hook), BATCH_STATUS::some_failed);
+    ASSERT_EQ(seen.size(), 2 * 14u);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const SEEN* at = &seen[k * 14];
+        EXPECT_EQ(at[0], (SEEN{BATCH_STAGE::loading, k, 2, 0, kFramesNotKnown}));
+        EXPECT_EQ(at[1], (SEEN{BATCH_STAGE::rendering, k, 2, 0, kFramesNotKnown}));
+        EXPECT_EQ(at[2], (SEEN{BATCH_STAGE::rendering, k, 2, 0, 10}));
+        EXPECT_EQ(at[8], (SEEN{BATCH_STAGE::rendering, k, 2, 5, 10}));
+        EXPECT_EQ(at[13], (SEEN{BATCH_STAGE::rendering, k, 2, 10, 10}));
+    }
+}
+
+// A cancel in the first sequence's frames ends the run: that render leaves
+// no part file, and the second sequence is never loaded.
+TEST_F(BatchRun, CancellingStopsTheRunAndItsRender) {
+    write_file(dir + "/two.batch",
+               dir + "/out/a " + dir + "/seq.kfs\n" + dir + "/out/b " + dir + "/seq.kfs\n");
+    auto doc = make_doc();
+    std::vector<BATCH_STAGE> stages;
+    auto hook = [&](const BATCH_STEP& s) {
+        stages.push_back(s.stage);
+        return !(s.stage == BATCH_STAGE::rendering && s.frames_done == 3);
+    };
+    EXPECT_EQ(run_batch(*doc, dir + "/two.batch", report, hook), BATCH_STATUS::cancelled);
+    EXPECT_EQ(stages.back(), BATCH_STAGE::render_failed);
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), BATCH_STAGE::loading), 1);
+    EXPECT_FALSE(exists(dir + "/out/a/part0.dat"));
+    EXPECT_FALSE(exists(dir + "/out/a/part0.off"));
+    EXPECT_FALSE(exists(dir + "/out/b"));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].text, "rendering cancelled");
 }
 
 TEST_F(Batch, MissingBatchFileIsReported) {
     auto doc = make_doc();
-    EXPECT_EQ(run_batch(*doc, dir + "/none.batch", report, nullptr), BATCH_STATUS::cannot_open);
-    EXPECT_EQ(run_batch(*doc, dir, report, nullptr), BATCH_STATUS::cannot_open);  // a folder
+    EXPECT_EQ(run_batch(*doc, dir + "/none.batch", report), BATCH_STATUS::cannot_open);
+    EXPECT_EQ(run_batch(*doc, dir, report), BATCH_STATUS::cannot_open);  // a folder
     ASSERT_EQ(report.items.size(), 2u);
     EXPECT_EQ(report.items[0].text.rfind("Cannot open file: " + dir + "/none.batch", 0), 0u)
         << report.items[0].text;

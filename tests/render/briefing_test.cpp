@@ -7,6 +7,9 @@
 
 #include <cstring>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "mask_decoder.h"
 #include "render/mask_pack.h"
@@ -21,7 +24,7 @@ class Briefing : public ScratchFolder {
                        int p3 = 0, bool expect_ok = true) {
         std::string out = dir + "/" + name;
         ::mkdir(out.c_str(), 0777);
-        bool ok = render_briefing(doc, out, p1, p2, p3, report, nullptr, "test.kfs");
+        bool ok = render_briefing(doc, out, p1, p2, p3, report, {}, "test.kfs");
         EXPECT_EQ(ok, expect_ok);
         return out;
     }
@@ -47,8 +50,8 @@ class Briefing : public ScratchFolder {
 // Moving triangle (shape 0, one pixel right per frame, colour fading) and a
 // still one (shape 1, alpha 0.3) over 100 frames.
 void two_triangles(SEQUENCE_DOCUMENT& doc) {
-    doc.append_shape("Tri");
-    doc.append_shape("Tri");
+    doc.add_shape("Tri");
+    doc.add_shape("Tri");
     doc.frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}, 255));
     doc.frames.add(0, 100, key({{110, 10}, {160, 10}, {110, 60}}, 255 << 16));
     doc.frames.add(1, 0, key({{300, 100}, {400, 100}, {300, 200}}, 0x00FF00, 0, 0.3));
@@ -132,7 +135,7 @@ TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = make_doc();
-        doc->append_shape(c.tpl);
+        doc->add_shape(c.tpl);
         doc->frames.add(0, 0, c.first);
         doc->frames.add(0, 1, c.second);
         doc->frames.add(0, 2, c.second);  // ends the animation after frame 1
@@ -151,7 +154,7 @@ TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
 
 TEST_F(Briefing, ShapeThatDrawsNothingStillGetsAnEmptyMask) {
     auto doc = make_doc();
-    doc->append_shape("Tri");
+    doc->add_shape("Tri");
     doc->frames.add(0, 2, key({{10, 10}, {60, 10}, {10, 60}}));
     doc->frames.add(0, 4, key({{10, 10}, {60, 10}, {10, 60}}));
     std::string out = render(*doc, "empty");
@@ -167,32 +170,53 @@ TEST_F(Briefing, ShapeThatDrawsNothingStillGetsAnEmptyMask) {
     EXPECT_EQ(found[0].size, 777u);
 }
 
-TEST_F(Briefing, ProgressShowsOnlyInBatchRuns) {
-    for (bool batch : {true, false}) {
+// Four frames over two parts: progress hears each step, and a cancel at any
+// of them but the last leaves no part file behind.
+TEST_F(Briefing, ProgressHearsEveryFrameAndACancelRemovesThePartFiles) {
+    auto four_frames = [&] {
         auto doc = make_doc();
-        doc->batch = batch;
-        doc->append_shape("Tri");
+        doc->add_shape("Tri");
         doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
-        doc->frames.add(0, 3, key({{10, 10}, {60, 10}, {10, 60}}));
-        std::FILE* progress = std::tmpfile();
-        ASSERT_NE(progress, nullptr);
-        std::string out = dir + (batch ? "/batch" : "/editor");
+        doc->frames.add(0, 4, key({{20, 10}, {70, 10}, {20, 60}}));
+        return doc;
+    };
+    using STEP = std::pair<int, int>;
+    const std::vector<STEP> all = {
+        {0, kFramesNotKnown}, {0, 4}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    for (size_t stop = 0; stop <= all.size(); ++stop) {
+        SCOPED_TRACE("cancel at step " + std::to_string(stop));
+        report.items.clear();
+        auto doc = four_frames();
+        std::string out = dir + "/cancel" + std::to_string(stop);
         ::mkdir(out.c_str(), 0777);
-        EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, progress));
-        std::rewind(progress);
-        char text[256] = {};
-        size_t n = std::fread(text, 1, sizeof text - 1, progress);
-        std::fclose(progress);
-        EXPECT_EQ(std::string(text, n),
-                  batch ? "Precalculating animation ... Done! \n Rendering frames ...Done! \n"
-                        : "Done! \n");
+        std::vector<STEP> heard;
+        auto progress = [&](int done, int total) {
+            heard.emplace_back(done, total);
+            return heard.size() != stop + 1;
+        };
+        bool ok = render_briefing(*doc, out, 2, 0, 0, report, progress);
+        const bool cancelled = stop + 1 < all.size();
+        EXPECT_EQ(heard,
+                  std::vector<STEP>(all.begin(), all.begin() + std::min(stop + 1, all.size())));
+        EXPECT_EQ(ok, !cancelled);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(exists(part_file_name(out, k, ".dat")), !cancelled) << k;
+            EXPECT_EQ(exists(part_file_name(out, k, ".off")), !cancelled) << k;
+        }
+        if (cancelled) {
+            ASSERT_EQ(report.items.size(), 1u);
+            EXPECT_EQ(report.items[0].file, out);
+            EXPECT_EQ(report.items[0].text, "rendering cancelled");
+        } else {
+            EXPECT_TRUE(report.items.empty());
+        }
     }
 }
 
 TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
     auto doc = make_doc();
-    doc->append_shape("Broken");
-    doc->append_shape("Broken");
+    doc->add_shape("Broken");
+    doc->add_shape("Broken");
     doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
     doc->frames.add(0, 5, key({{15, 10}, {65, 10}, {15, 60}}));
     doc->frames.add(1, 0, key({{200, 10}, {260, 10}, {200, 60}}));
@@ -225,7 +249,7 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
         auto doc = make_doc();
         doc->batch = true;
         two_triangles(*doc);
-        EXPECT_FALSE(render_briefing(*doc, c.out, 0, 0, 0, report, nullptr));
+        EXPECT_FALSE(render_briefing(*doc, c.out, 0, 0, 0, report));
         ASSERT_EQ(report.items.size(), 1u);
         EXPECT_EQ(report.items[0].file, c.file);
         EXPECT_NE(report.items[0].text.find(c.reason), std::string::npos) << report.items[0].text;
@@ -241,14 +265,14 @@ TEST_F(Briefing, PartFilesBeingWrittenElsewhereAreLeftAlone) {
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     auto doc = make_doc();
     two_triangles(*doc);
-    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report, nullptr));
+    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report));
     ::close(fd);
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, out + "/part0.dat");
     EXPECT_EQ(read_file(out + "/part0.dat"), "another run's masks");
     // Once the other writer is done, the file is replaced as usual.
     report.items.clear();
-    EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, nullptr));
+    EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report));
     EXPECT_EQ(read_file(out + "/part0.dat").compare(0, 4, std::string(4, '\0')), 0);
 }
 

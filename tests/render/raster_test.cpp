@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -226,27 +229,52 @@ TEST(DrawMask, LibraryNotesDoNotReachTheStandardStreams) {
     EXPECT_EQ(m.row(113)[210], 255);
 }
 
-TEST(DrawMask, StandardStreamsComeBackAfterDrawingOnSeveralThreads) {
-    std::FILE* out = stdout;
-    std::FILE* err = stderr;
+// An editor prints from other threads while a render draws: every line a
+// thread writes to either stream must arrive, however many draws run beside it.
+TEST(DrawMask, OtherThreadsPrintingWhileShapesAreDrawnLoseNothing) {
     PATH p(0);
     p.reset();
     square(p, 100, 100, 200, 200);
-    p.move_to({200, 110});
-    p.line_to({200, 115});
-    p.line_to({230, 112.5});
-    p.line_to({200, 110});
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&p] {
-            for (int run = 0; run < 40; ++run) {
+    for (int i = 0; i < 8; ++i) {  // the chevrons that make libart take notes
+        double y = 110 + 10 * i;
+        p.move_to({200, y});
+        p.line_to({200, y + 5});
+        p.line_to({230, y + 2.5});
+        p.line_to({200, y});
+    }
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    std::atomic<bool> drawing{true};
+    int printed = 0;
+    std::thread printer([&] {
+        while (drawing || printed < 100) {
+            std::fprintf(stdout, "out %d\n", printed);
+            std::fprintf(stderr, "err %d\n", printed);
+            ++printed;
+        }
+    });
+    std::vector<std::thread> drawers;
+    for (int t = 0; t < 2; ++t)
+        drawers.emplace_back([&p] {
+            for (int run = 0; run < 60; ++run) {
                 IMAGE m = blank_mask();
-                draw_mask(p, m, run % 2 ? 0 : 4);
+                draw_mask(p, m, run % 2 ? 0 : 3);
             }
         });
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(stdout, out);
-    EXPECT_EQ(stderr, err);
+    for (std::thread& t : drawers) t.join();
+    drawing = false;
+    printer.join();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string want_out, want_err;
+    for (int k = 0; k < printed; ++k) {
+        want_out += "out " + std::to_string(k) + "\n";
+        want_err += "err " + std::to_string(k) + "\n";
+    }
+    EXPECT_EQ(out, want_out);
+    EXPECT_EQ(err, want_err);
 }
 
 TEST(DrawMask, ClipsToThePicture) {

@@ -77,14 +77,39 @@ TEST(Shape, BindsPointsAndScalarsBySlot) {
     s.set_point(0, 10, 20);
     s.set_point(1, 30, 40);
     s.set_point(2, 50, 60);
-    s.points[3].u = 0.25;
-    s.points[4].u = 7.5;
+    s.set_param(0, 0.25);
+    s.set_param(1, 7.5);
     PATH out = evaluate(s);
     ASSERT_EQ(out.count, 4);
     EXPECT_EQ(out[0].code, ART_MOVETO);
     EXPECT_EQ(PNT(out[2].x3, out[2].y3), PNT(50, 60));
     EXPECT_EQ(PNT(out[3].x3, out[3].y3), PNT(0.25, 7.5));  // S0 gets the raw u
     EXPECT_EQ(out.wind, 2);
+}
+
+// A parameter bar sets only u of its slot; indexes outside the parameters,
+// the control points' included, change nothing.
+TEST(Shape, ParametersAreTheSlotsAfterThePoints) {
+    FSHAPE_TPL t = make_template(5, 3, "", "");
+    FSHAPE s(t);
+    EXPECT_EQ(s.param_count(), 2);
+    s.points[4].v = 9;
+    s.set_param(1, 0.625);
+    EXPECT_EQ(s.points[4].u, 0.625);
+    EXPECT_EQ(s.points[4].v, 9);
+    EXPECT_EQ(s.get_param(1), 0.625);
+    CTRL_POINTS before = s.points;
+    for (int j : {-3, -1, 2, 7}) {
+        s.set_param(j, 5);
+        EXPECT_EQ(s.get_param(j), 0) << j;
+    }
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(s.points[i].u, before[i].u) << i;
+
+    FSHAPE_TPL points_only = make_template(2, 2, "", "");
+    FSHAPE none(points_only);
+    EXPECT_EQ(none.param_count(), 0);
+    none.set_param(0, 5);
+    EXPECT_EQ(none.points[0].u, 0);
 }
 
 // Scalars reach the template unrounded, but a snapshot stores positions:

@@ -7,6 +7,7 @@
 #include "animation/sequence_document.h"
 #include "base/report.h"
 #include "render/batch.h"
+#include "render/console_progress.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     set_process_report(&report);
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
     SEQUENCE_DOCUMENT doc(report);
-    BATCH_STATUS status = run_batch(doc, argv[1], report, stdout);
+    BATCH_STATUS status = run_batch(doc, argv[1], report, CONSOLE_PROGRESS(stdout));
     set_process_report(nullptr);
     return static_cast<int>(status);
 }

@@ -100,8 +100,7 @@ int eval_command(int argc, char** argv) {
                      file.c_str(), e.line, name.c_str(), e.kind, e.message.c_str());
     }
     FSHAPE shape(found->second);
-    const int point_count = shape.point_count();
-    const int scalar_count = shape.slot_count() - point_count;
+    const int scalar_count = shape.param_count();
     if (static_cast<int>(points.size()) > shape.slot_count()) {
         return bad_usage("template \"" + name + "\" has " + std::to_string(shape.slot_count()) +
                          " slots, " + std::to_string(points.size()) + " points given");
@@ -113,7 +112,7 @@ int eval_command(int argc, char** argv) {
     for (size_t i = 0; i < points.size(); ++i) {
         shape.set_point(static_cast<int>(i), points[i].x, points[i].y);
     }
-    for (size_t j = 0; j < params.size(); ++j) shape.points[point_count + j].u = params[j];
+    for (size_t j = 0; j < params.size(); ++j) shape.set_param(static_cast<int>(j), params[j]);
 
     PATH out(2);
     out.reset();
