@@ -25,7 +25,13 @@ const char kHelp[] =
     "as tamlor-batch does (see tamlor-batch --help for the format), printing the\n"
     "progress on standard output and showing problems in message boxes, then\n"
     "ends without showing the editor.  The exit status is then 0 when every line\n"
-    "rendered, 1 when some line failed, 2 when the batch file cannot be read.\n";
+    "rendered, 1 when some line failed, 2 when the batch file cannot be read.\n"
+    "\n"
+    "The editor speaks German, English, French and Russian and follows the\n"
+    "system's language (LANG, LC_ALL or LC_MESSAGES); any other language shows\n"
+    "English.  TAMLOR_LANG=de, en, fr or ru chooses one instead, for example\n"
+    "TAMLOR_LANG=ru tamlor.  Qt's own buttons and dialogs follow where the\n"
+    "system has Qt's translations.\n";
 
 }  // namespace
 

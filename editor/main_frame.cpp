@@ -12,10 +12,11 @@
 #include "editor/command_table.h"
 #include "editor/keyboard_indicators.h"
 #include "editor/logic/command_ids.h"
+#include "editor/string_table.h"
 
 CMainFrame::CMainFrame(const QString& batch_file, Report* messages)
     : view_(new CChildView(this, messages)) {
-    setWindowTitle(tr("   Multilingual editor briefing animation"));
+    setWindowTitle(load_string(IDS_MAIN_TITLE));
     setWindowIcon(QIcon(":/icons/app.png"));
     setCentralWidget(view_);
     create_actions();
@@ -41,8 +42,9 @@ void CMainFrame::create_actions() {
         auto* action = new QAction(this);
         action->setData(entry.id);
         if (entry.text) action->setText(tr(entry.text));
-        if (entry.prompt) {
-            const QStringList parts = tr(entry.prompt).split('\n');
+        const QString prompt = load_string(entry.id);
+        if (!prompt.isEmpty()) {
+            const QStringList parts = prompt.split('\n');
             action->setStatusTip(parts.front());
             if (parts.size() > 1) action->setToolTip(parts.back());
         }
@@ -96,12 +98,12 @@ void CMainFrame::create_tool_bar() {
 }
 
 void CMainFrame::create_status_bar() {
-    statusBar()->showMessage(tr("Ready"));
+    statusBar()->showMessage(load_string(IDS_IDLE_MESSAGE));
     for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
     action(ID_VIEW_STATUS_BAR)->setChecked(true);
     connect(view_, &CChildView::paint_problems, this, [this](const QString& text) {
         paint_problems_ = text;
-        statusBar()->showMessage(text.isEmpty() ? tr("Ready") : text);
+        statusBar()->showMessage(text.isEmpty() ? load_string(IDS_IDLE_MESSAGE) : text);
     });
 }
 
@@ -133,7 +135,8 @@ bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (tip.isEmpty()) {
-            statusBar()->showMessage(paint_problems_.isEmpty() ? tr("Ready") : paint_problems_);
+            statusBar()->showMessage(paint_problems_.isEmpty() ? load_string(IDS_IDLE_MESSAGE)
+                                                               : paint_problems_);
         } else {
             statusBar()->showMessage(tip);
         }

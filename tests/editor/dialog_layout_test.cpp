@@ -1,6 +1,6 @@
 // Every dialog fits its texts: nothing clipped, nothing outside the window, at
-// least the designed size, also with texts twice as long as the English ones
-// (as translations can be).  With TAMLOR_DIALOG_SHOTS set to a folder, each
+// least the designed size, in every language and also with texts twice as
+// long as the English ones.  With TAMLOR_DIALOG_SHOTS set to a folder, each
 // dialog is also saved there as a PNG to be looked at (scripts/dialog-shots).
 
 #include <QAbstractButton>
@@ -20,6 +20,7 @@
 #include "editor/dialogs/keyframe_slider.h"
 #include "editor/dialogs/render_dlg.h"
 #include "editor/dialogs/shape_dialogs.h"
+#include "editor/language.h"
 
 namespace {
 
@@ -116,15 +117,22 @@ class DialogLayoutTest : public QObject {
 };
 
 void DialogLayoutTest::dialogs_fit_their_texts_data() {
-    QTest::addColumn<bool>("long_texts");
-    QTest::newRow("English") << false;
-    QTest::newRow("twice as long") << true;
+    QTest::addColumn<QString>("language");  // "long": twice the English texts
+    QTest::newRow("English") << "en";
+    QTest::newRow("twice as long") << "long";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Russian") << "ru";
 }
 
 void DialogLayoutTest::dialogs_fit_their_texts() {
-    QFETCH(bool, long_texts);
+    QFETCH(QString, language);
     DoublingTranslator doubling;
-    if (long_texts) QCoreApplication::installTranslator(&doubling);
+    if (language == "long") {
+        QCoreApplication::installTranslator(&doubling);
+    } else {
+        QVERIFY(install_language(language));
+    }
     for (const Subject& subject : subjects()) {
         std::unique_ptr<QWidget> dialog = subject.make();
         dialog->show();
@@ -135,9 +143,10 @@ void DialogLayoutTest::dialogs_fit_their_texts() {
                  subject.name);
         const QStringList wrong = misfits(*dialog);
         QVERIFY2(wrong.isEmpty(), qPrintable(subject.name + QString(": ") + wrong.join("; ")));
-        save_shot(*dialog, QString(subject.name) + (long_texts ? "-long" : ""));
+        save_shot(*dialog, QString(subject.name) + (language == "en" ? "" : "-" + language));
     }
     QCoreApplication::removeTranslator(&doubling);
+    install_language("en");
 }
 
 // At the keyframe editor's 335 x 20 units the ticks above and below the thumb
