@@ -1,0 +1,127 @@
+#include "editor/dialogs/shape_dialogs.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "editor/dialogs/dialog_parts.h"
+#include "editor/dialogs/dialog_units.h"
+#include "editor/dialogs/field_check.h"
+
+namespace {
+
+constexpr int kMaxWidth = 32;  // the widest stroke offered
+constexpr int kListRows = 16;  // the dropped list is about 143 units tall
+constexpr int kLabelGap = 4;
+
+QHBoxLayout* field_row(const DialogUnits& units) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(units.x(kLabelGap));
+    return row;
+}
+
+void show_text(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.selectAll();
+}
+
+}  // namespace
+
+AddShpDlg::AddShpDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("   Create the shape"));
+    const DialogUnits units(font());
+    QBoxLayout* outer = dialog_layout(*this, units);
+    QHBoxLayout* row = field_row(units);
+    row->addWidget(
+        field_label(tr("Create the shape of the primitive:"), units, 108, Qt::AlignLeft, this));
+    list_ = new QComboBox(this);
+    list_->setEditable(false);
+    list_->setMaxVisibleItems(kListRows);
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list_->setMinimumWidth(units.x(103));
+    row->addWidget(list_, 1);
+    outer->addLayout(row);
+    outer->addLayout(ok_cancel_row(*this, push_button(tr("OK"), units, this),
+                                   push_button(tr("Cancel"), units, this), units, 74));
+    fix_dialog_size(*this, units, 227, 47);
+}
+
+void AddShpDlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        list_->clear();
+        for (const std::string& name : names) list_->addItem(QString::fromStdString(name));
+        list_->setCurrentIndex(names.empty() ? -1 : 0);
+        // The names are only known now; let the dialog widen for a long one.
+        layout()->activate();
+        setFixedWidth(std::max(width(), layout()->totalSizeHint().width()));
+    }
+    QDialog::showEvent(event);
+}
+
+void AddShpDlg::accept() {
+    chosen = list_->currentIndex();
+    QDialog::accept();
+}
+
+DelShpDlg::DelShpDlg(QWidget* parent)
+    : NoticeDlg(tr("   Remove shape"), tr("Are you sure you want to delete this figure?"), tr("OK"),
+                tr("Cancel"), {190, 45, 147, 20}, parent) {}
+
+WidthDlg::WidthDlg(int width, QWidget* parent) : QDialog(parent), width(width) {
+    setWindowTitle(tr("   Select the thickness of the figure"));
+    const DialogUnits units(font());
+    QBoxLayout* outer = dialog_layout(*this, units);
+    QHBoxLayout* row = field_row(units);
+    row->addWidget(field_label(tr("Select the thickness figures:"), units, 94, Qt::AlignLeft, this),
+                   1);
+    box_ = digits_box(units, 40, this);
+    row->addWidget(box_);
+    outer->addLayout(row);
+    outer->addLayout(ok_cancel_row(*this, push_button(tr("Ok"), units, this),
+                                   push_button(tr("Cancel"), units, this), units, 16));
+    fix_dialog_size(*this, units, 150, 45);
+}
+
+void WidthDlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) show_text(*box_, QString::number(width));
+    QDialog::showEvent(event);
+}
+
+void WidthDlg::accept() {
+    const auto value = read_int(*box_, 0, kMaxWidth);
+    if (!value) return;
+    width = *value;
+    QDialog::accept();
+}
+
+AlphaDlg::AlphaDlg(double alpha, QWidget* parent) : QDialog(parent), alpha(alpha) {
+    setWindowTitle(tr("  Installation transparency"));
+    const DialogUnits units(font());
+    QBoxLayout* outer = dialog_layout(*this, units);
+    QHBoxLayout* row = field_row(units);
+    row->addWidget(field_label(tr("Transparency"), units, 52, Qt::AlignRight, this), 1);
+    box_ = text_box(units, 40, this);  // any characters: a decimal point must be typable
+    box_->setMaximumWidth(units.x(40));
+    row->addWidget(box_);
+    outer->addLayout(row);
+    outer->addLayout(ok_cancel_row(*this, push_button(tr("Ok"), units, this, 40),
+                                   push_button(tr("Cancel"), units, this, 40), units, 16));
+    fix_dialog_size(*this, units, 110, 47);
+}
+
+void AlphaDlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        show_text(*box_, QLocale::c().toString(alpha, 'g', QLocale::FloatingPointShortest));
+    QDialog::showEvent(event);
+}
+
+void AlphaDlg::accept() {
+    const auto value = read_double(*box_, 0.0, 1.0);
+    if (!value) return;
+    alpha = *value;
+    QDialog::accept();
+}
