@@ -12,7 +12,7 @@ struct KEY_EDITOR {
     int maximum = 0;
     int thumb = 0;
     std::vector<int> ticks;  // every keyframe of the selected shape
-    std::string frame_text;  // the frame box
+    std::string frame_text = "0";  // the frame box
     int frame = 0;           // the number the box was last read or written as
     bool is_key = false;     // the Key check box
 
