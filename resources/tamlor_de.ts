@@ -107,6 +107,34 @@
         <source>Template %1: %2</source>
         <translation>Vorlage %1: %2</translation>
     </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Precalculating animation ...</source>
+        <translation>Animation wird vorausberechnet ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Erstellen briefing</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Frame %1 von %2</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 frames in %3 parts</source>
+        <translation>Briefing nach %1 geschrieben: %2 Frames in %3 Teilen</translation>
+    </message>
+    <message>
+        <source>Briefing cancelled; its files were removed</source>
+        <translation>Briefing abgebrochen; seine Dateien wurden entfernt</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -419,6 +447,10 @@ Statusleiste</translation>
         <source>Activate task list</source>
         <translation>Aktiviert die task liste</translation>
     </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -443,31 +475,31 @@ Statusleiste</translation>
     <name>EditDlg</name>
     <message>
         <source>   Editing keyframes</source>
-        <translation type="vanished">   Keyframes bearbeiten</translation>
+        <translation>   Keyframes bearbeiten</translation>
     </message>
     <message>
         <source>Current frame:</source>
-        <translation type="vanished">Momentaner Frame:</translation>
+        <translation>Momentaner Frame:</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="vanished">Schlüssel</translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>List of staff</source>
-        <translation type="vanished">Frame liste</translation>
+        <translation>Frame liste</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="vanished">&amp;Hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="vanished">&amp;Bewegen</translation>
+        <translation>&amp;Bewegen</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,34 @@
         <source>Template %1: %2</source>
         <translation>Modèle %1 : %2</translation>
     </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Precalculating animation ...</source>
+        <translation>Précalcul de l&apos;animation ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Créer briefing</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 frames in %3 parts</source>
+        <translation>Briefing écrit dans %1 : %2 images en %3 parties</translation>
+    </message>
+    <message>
+        <source>Briefing cancelled; its files were removed</source>
+        <translation>Briefing annulé ; ses fichiers ont été supprimés</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -419,6 +447,10 @@ StatusBar</translation>
         <source>Activate task list</source>
         <translation>Activer la liste des tâches</translation>
     </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>L&apos;animation contient des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -443,31 +475,31 @@ StatusBar</translation>
     <name>EditDlg</name>
     <message>
         <source>   Editing keyframes</source>
-        <translation type="vanished">   Modification des images cles</translation>
+        <translation>   Modification des images cles</translation>
     </message>
     <message>
         <source>Current frame:</source>
-        <translation type="vanished">Trame courante:</translation>
+        <translation>Trame courante:</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="vanished">Cle</translation>
+        <translation>Cle</translation>
     </message>
     <message>
         <source>List of staff</source>
-        <translation type="vanished">Liste du personnel</translation>
+        <translation>Liste du personnel</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="vanished">&amp;Ajouter</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Effacer</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="vanished">&amp;Mouvement</translation>
+        <translation>&amp;Mouvement</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,34 @@
         <source>Template %1: %2</source>
         <translation>Шаблон %1: %2</translation>
     </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Precalculating animation ...</source>
+        <translation>Предварительный расчёт анимации ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Создать брифинг</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Кадр %1 из %2</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 frames in %3 parts</source>
+        <translation>Брифинг записан в %1: кадров: %2, частей: %3</translation>
+    </message>
+    <message>
+        <source>Briefing cancelled; its files were removed</source>
+        <translation>Создание брифинга отменено; его файлы удалены</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -419,6 +447,10 @@ StatusBar</translation>
         <source>Activate task list</source>
         <translation>Активировать список задач</translation>
     </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>В анимации есть несохранённые изменения. Сохранить их?</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -443,31 +475,31 @@ StatusBar</translation>
     <name>EditDlg</name>
     <message>
         <source>   Editing keyframes</source>
-        <translation type="vanished">   Редактирование ключевых кадров</translation>
+        <translation>   Редактирование ключевых кадров</translation>
     </message>
     <message>
         <source>Current frame:</source>
-        <translation type="vanished">Текущий кадр:</translation>
+        <translation>Текущий кадр:</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="vanished">Ключевой</translation>
+        <translation>Ключевой</translation>
     </message>
     <message>
         <source>List of staff</source>
-        <translation type="vanished">Список кадров</translation>
+        <translation>Список кадров</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="vanished">&amp;Добавить</translation>
+        <translation>&amp;Добавить</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="vanished">&amp;Удалить</translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="vanished">&amp;Переместить</translation>
+        <translation>&amp;Переместить</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "animation/frame_map.h"
 #include "editor/dialogs/about_dlg.h"
 #include "editor/dialogs/dialog_units.h"
+#include "editor/dialogs/edit_dlg.h"
 #include "editor/dialogs/keyframe_dialogs.h"
 #include "editor/dialogs/keyframe_slider.h"
 #include "editor/dialogs/render_dlg.h"
@@ -74,6 +75,7 @@ std::vector<Subject> subjects() {
              return d;
          }},
         {"CAboutDlg", 235, 77, [] { return std::make_unique<CAboutDlg>(); }},
+        {"EditDlg", 335, 55, [] { return std::make_unique<EditDlg>(); }},
     };
 }
 

@@ -3,6 +3,7 @@
 // dialog captions, labels, status prompts, tool tips, indicators, messages)
 // exactly as each language words them, oddities included.
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "animation/frame_map.h"
 #include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/edit_dlg.h"
 #include "editor/dialogs/keyframe_dialogs.h"
 #include "editor/dialogs/render_dlg.h"
 #include "editor/dialogs/shape_dialogs.h"
@@ -99,6 +101,11 @@ const SAMPLE kSamples[] = {
                            "Sind Sie sicher, dass Sie diese Form löschen möchten?",
                            "Etes-vous sur de vouloir supprimer ce chiffre?",
                            "Вы точно хотите удалить эту фигуру?"}},
+    {"EditDlg caption", {"   Editing keyframes", "   Keyframes bearbeiten",
+                         "   Modification des images cles", "   Редактирование ключевых кадров"}},
+    {"EditDlg label 0", {"List of staff", "Frame liste", "Liste du personnel", "Список кадров"}},
+    {"EditDlg key", {"Key", "Schlüssel", "Cle", "Ключевой"}},
+    {"EditDlg move", {"&Move", "&Bewegen", "&Mouvement", "&Переместить"}},
     {"CAboutDlg caption", {"       About the program", "       Über tamlor",
                            "       Sur le programme", "       О программе"}},
 };
@@ -139,6 +146,7 @@ std::map<QString, QString> shown_texts() {
         {"RenderDlg", [&frames] { return std::make_unique<RenderDlg>(frames); }},
         {"DelShpDlg", [] { return std::make_unique<DelShpDlg>(); }},
         {"CAboutDlg", [] { return std::make_unique<CAboutDlg>(); }},
+        {"EditDlg", [] { return std::make_unique<EditDlg>(); }},
     };
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QDialog> dialog = make();
@@ -154,6 +162,10 @@ std::map<QString, QString> shown_texts() {
             shown[name + role] = button->text();
         }
         if (auto* group = dialog->findChild<QGroupBox*>()) shown[name + " group"] = group->title();
+        if (auto* key_editor = qobject_cast<EditDlg*>(dialog.get())) {
+            shown[name + " key"] = key_editor->key_box()->text();
+            shown[name + " move"] = key_editor->button(ID_ANIMATION_EDIT_KEYFRAME)->text();
+        }
     }
     return shown;
 }
