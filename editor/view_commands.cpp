@@ -62,6 +62,7 @@ void CChildView::register_commands() {
 
 void CChildView::create_key_editor() {
     playback_timer_.setInterval(kPlaybackInterval);
+    playback_timer_.setTimerType(Qt::PreciseTimer);  // a coarse one drifts up to 5 % early
     connect(&playback_timer_, &QTimer::timeout, this, [this] { model_.tick(); });
 
     key_editor_ = new EditDlg(this);

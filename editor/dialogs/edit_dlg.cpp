@@ -49,8 +49,8 @@ EditDlg::EditDlg(QWidget* parent)
     key_box_ = new QCheckBox(tr("Key"), this);
     key_box_->setMinimumWidth(units.x(45));
     // It shows whether the frame is a keyframe; clicking it changes nothing.
-    key_box_->setAttribute(Qt::WA_TransparentForMouseEvents);
     key_box_->setFocusPolicy(Qt::NoFocus);
+    connect(key_box_, &QCheckBox::clicked, this, [this] { key_box_->setChecked(is_key_); });
     row->addWidget(key_box_);
     const QString texts[3] = {tr("&Add"), tr("&Delete"), tr("&Move")};
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +79,8 @@ void EditDlg::show_state(const KEY_EDITOR& state) {
     if (slider_->ticks() != state.ticks) slider_->set_ticks(state.ticks);
     const QString text = QString::fromStdString(state.frame_text);
     if (frame_box_->text() != text) frame_box_->setText(text);
-    key_box_->setChecked(state.is_key);
+    is_key_ = state.is_key;
+    key_box_->setChecked(is_key_);
 }
 
 void EditDlg::keyPressEvent(QKeyEvent* event) {

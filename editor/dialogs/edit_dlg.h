@@ -43,5 +43,6 @@ class EditDlg : public QDialog {
     QLineEdit* frame_box_;
     QCheckBox* key_box_;
     QPushButton* buttons_[3];
+    bool is_key_ = false;  // what the Key box shows
     bool placed_ = false;
 };
