@@ -1,10 +1,12 @@
 // Draws the editor as an author sees it into a PNG: the demo sequence over
-// its map at a middle frame, one shape selected with its handles.  Run by
+// its map at a middle frame, one shape selected with its handles, and the
+// keyframe editor (a window of its own) below the main window.  Run by
 // scripts/screenshot with the examples folder as the current folder.
 //   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--stay]
 // With --stay the window stays open afterwards, for trying the editor by hand
 // (or by xdotool) on a real display.
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -12,6 +14,8 @@
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "editor/child_view.h"
+#include "editor/dialogs/edit_dlg.h"
+#include "editor/logic/command_ids.h"
 #include "editor/main_frame.h"
 
 int main(int argc, char** argv) {
@@ -37,7 +41,19 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&frame)) return 1;
     QApplication::processEvents();
     frame.view()->model().sync_view();
-    if (!frame.grab().save(argv[5])) return 1;
+    frame.view()->on_command(ID_VIEW_DIALOG_EDITOR);
+    QApplication::processEvents();
+    const QPixmap window = frame.grab();
+    const QPixmap key_editor = frame.view()->key_editor()->grab();
+    constexpr int kGap = 8;
+    QPixmap shot(window.width(), window.height() + kGap + key_editor.height());
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap((window.width() - key_editor.width()) / 2, window.height() + kGap,
+                       key_editor);
+    painter.end();
+    if (!shot.save(argv[5])) return 1;
     for (const REPORT_ITEM& item : problems.items)
         std::fprintf(stderr, "%s\n", item.format().c_str());
     if (stay) return app.exec();
