@@ -1,5 +1,6 @@
 // Draws the editor as an author sees it into a PNG: the demo sequence over
-// its map at a middle frame, one shape selected with its handles.  Run by
+// its map at a middle frame, one shape selected with its handles, and the
+// keyframe editor (a window of its own) below the main window.  Run by
 // scripts/screenshot with the examples folder as the current folder.
 //   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--menu N] [--stay]
 // The language is TAMLOR_LANG's, as in the editor.  --menu N shows the N-th
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -16,7 +18,9 @@
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "editor/child_view.h"
+#include "editor/dialogs/edit_dlg.h"
 #include "editor/language.h"
+#include "editor/logic/command_ids.h"
 #include "editor/main_frame.h"
 
 namespace {
@@ -73,8 +77,21 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&frame)) return 1;
     QApplication::processEvents();
     frame.view()->model().sync_view();
-    const QImage shot = menu < 0 ? frame.grab().toImage() : with_menu(frame, menu);
-    if (shot.isNull() || !shot.save(argv[5])) return 1;
+    const QImage window = menu < 0 ? frame.grab().toImage() : with_menu(frame, menu);
+    if (window.isNull()) return 1;
+    frame.menuBar()->setActiveAction(nullptr);
+    frame.view()->on_command(ID_VIEW_DIALOG_EDITOR);
+    QApplication::processEvents();
+    const QPixmap key_editor = frame.view()->key_editor()->grab();
+    constexpr int kGap = 8;
+    QPixmap shot(window.width(), window.height() + kGap + key_editor.height());
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.drawImage(0, 0, window);
+    painter.drawPixmap((window.width() - key_editor.width()) / 2, window.height() + kGap,
+                       key_editor);
+    painter.end();
+    if (!shot.save(argv[5])) return 1;
     for (const REPORT_ITEM& item : problems.items)
         std::fprintf(stderr, "%s\n", item.format().c_str());
     if (stay) return app.exec();
