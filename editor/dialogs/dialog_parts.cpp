@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "editor/dialogs/dialog_units.h"
 
@@ -14,6 +17,7 @@ namespace {
 constexpr int kControlHeight = 14;  // edit boxes and buttons
 constexpr int kMargin = 7;
 constexpr int kRowGap = 5;
+constexpr int kTextMargin = 2;  // pixels an edit box keeps between its frame and its text
 
 }  // namespace
 
@@ -27,7 +31,16 @@ QLineEdit* digits_box(const DialogUnits& units, int width, QWidget* parent) {
     QLineEdit* box = text_box(units, width, parent);
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     box->setValidator(new QRegularExpressionValidator(digits, box));
-    box->setMaximumWidth(units.x(width));
+    // Never so narrow that a five-digit frame number scrolls out of sight.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QFontMetrics metrics(box->font());
+    const QSize five_digits(metrics.horizontalAdvance(QStringLiteral("00000")) + 2 * kTextMargin,
+                            metrics.height());
+    const int least =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, five_digits, box).width();
+    box->setFixedWidth(std::max(units.x(width), least));
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -99,6 +100,23 @@ QStringList misfits(QWidget& window) {
     return found;
 }
 
+// Names every box for frame numbers (those that take digits only) that shows
+// fewer than five digits at once.
+QStringList narrow_number_boxes(QWidget& window) {
+    QStringList found;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!box->validator()) continue;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+        const int need = box->fontMetrics().horizontalAdvance("65535");
+        if (room < need) found << QString("%1 px for %2 px").arg(room).arg(need);
+    }
+    return found;
+}
+
 void save_shot(QWidget& widget, const QString& name) {
     const QString folder = qEnvironmentVariable("TAMLOR_DIALOG_SHOTS");
     if (folder.isEmpty()) return;
@@ -133,7 +151,7 @@ void DialogLayoutTest::dialogs_fit_their_texts() {
         QVERIFY2(dialog->width() >= units.x(subject.width) &&
                      dialog->height() >= units.y(subject.height),
                  subject.name);
-        const QStringList wrong = misfits(*dialog);
+        const QStringList wrong = misfits(*dialog) + narrow_number_boxes(*dialog);
         QVERIFY2(wrong.isEmpty(), qPrintable(subject.name + QString(": ") + wrong.join("; ")));
         save_shot(*dialog, QString(subject.name) + (long_texts ? "-long" : ""));
     }
