@@ -29,7 +29,9 @@ class GIF_WRITER {
     bool open(const std::filesystem::path& path, int width, int height, Report& report);
     // Appends one frame of the size given to open().
     bool add_frame(const RGB_IMAGE& frame, Report& report);
-    // Ends the file; false when the last bytes could not be written.
+    // Ends the file; false when the last bytes could not be written.  A GIF
+    // that fails, or whose writer goes without close(), is removed: it is
+    // left only when whole.
     bool close(Report& report);
 
     int frames() const { return frames_; }
@@ -39,6 +41,7 @@ class GIF_WRITER {
         void operator()(GifFileType* gif) const;
     };
     bool fail(Report& report, const std::string& what);
+    void discard();  // closes without finishing and removes the file
 
     std::unique_ptr<GifFileType, GifCloser> gif_;
     std::string path_;
