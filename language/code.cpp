@@ -111,7 +111,7 @@ void CODE::note_definition(const std::string& name, const FCALL& call) {
     // The tables below are sized by the number, so a name no slot can have
     // ("P1000000000") is refused rather than allowed to claim gigabytes.
     if (ec != std::errc() || j >= kMaxSlots) {
-        throw error(kIntegerExpected,
+        throw error(kNumberOutOfRange,
                     name + ": a template has at most " + std::to_string(kMaxSlots) + " slots");
     }
     if (j < 0) return;

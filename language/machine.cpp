@@ -124,9 +124,9 @@ long long FMACHINE::path_elements_held() const {
 void FMACHINE::charge_paths(long long adding) {
     const long long held = path_elements_held();
     if (adding > kMaxHeldPathElements - held) {
-        raise(kTypeMismatch, "the paths of one evaluation would hold " +
-                                 std::to_string(held + adding) + " elements; the limit is " +
-                                 std::to_string(kMaxHeldPathElements));
+        raise(kPathTooLong, "the paths of one evaluation would hold " +
+                                std::to_string(held + adding) + " elements; the limit is " +
+                                std::to_string(kMaxHeldPathElements));
     }
 }
 

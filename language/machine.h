@@ -66,7 +66,7 @@ class FMACHINE {
             charge_paths(path_of(v).count);
         stack.push_copy(v);
     }
-    // Raises (kind 1, with the figures) when the path elements held now plus
+    // Raises kPathTooLong (with the figures) when the path elements held now plus
     // `adding` would pass kMaxHeldPathElements.
     void charge_paths(long long adding);
     // Path elements in the stack, the variables and the targets.

@@ -11,29 +11,23 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "animation/frame_animator.h"
+#include "base/briefing_format.h"
+#include "base/file_handle.h"
+#include "base/image.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
-#include "render/image.h"
 #include "render/mask_pack.h"
 #include "render/raster.h"
 #include "shapes/evaluation_errors.h"
 
 namespace {
 
-constexpr int kPartCount = 4;
 constexpr double kSamePosition = 1e-7;  // closer than this, a slot has not moved
-constexpr int kOpacityScale = 204;      // the player's full opacity
 constexpr size_t kFileBuffer = 1 << 16;
-
-struct FILE_CLOSE {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSE>;
 
 // One output file of a part: every failure is reported with the file's name
 // and the system's reason, and the caller stops.
@@ -42,7 +36,7 @@ class OUTPUT_FILE {
     // Creates or empties the file, keeping other writers out: the lock is
     // taken before the old content is cut, so a second run writing the same
     // folder fails instead of truncating what the first is writing.
-    bool create(std::string name, Report& report) {
+    bool create(std::string name, REPORT& report) {
         name_ = std::move(name);
         errno = 0;
         int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -81,7 +75,7 @@ class OUTPUT_FILE {
         return true;
     }
 
-    bool write(const void* data, size_t n, Report& report) {
+    bool write(const void* data, size_t n, REPORT& report) {
         errno = 0;
         if (std::fwrite(data, 1, n, file_.get()) != n) return fail(report, "cannot write file");
         size_ += static_cast<long long>(n);
@@ -89,7 +83,7 @@ class OUTPUT_FILE {
     }
 
     // Flushes and closes; a write that only fails here (disk full) is caught.
-    bool close(Report& report) {
+    bool close(REPORT& report) {
         if (!file_) return true;
         errno = 0;
         bool flushed = std::fflush(file_.get()) == 0;
@@ -112,7 +106,7 @@ class OUTPUT_FILE {
     const std::string& name() const { return name_; }
 
   private:
-    bool fail(Report& report, const char* what) {
+    bool fail(REPORT& report, const char* what) {
         int e = errno;
         report.report(name_, 0,
                       std::string(what) + ": " + (e ? std::strerror(e) : "unknown error"));
@@ -121,7 +115,7 @@ class OUTPUT_FILE {
     }
 
     std::string name_;
-    FILE_PTR file_;
+    FILE_HANDLE file_;
     long long size_ = 0;
 };
 
@@ -156,7 +150,7 @@ size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
 }  // namespace
 
 std::string part_file_name(const std::string& path, int part, const char* extension) {
-    std::string name = "part" + std::to_string(part) + extension;
+    std::string name = part_file(part, extension);
     return path.empty() ? name : path + "/" + name;
 }
 
@@ -165,7 +159,7 @@ int index_opacity(double alpha) {
 }
 
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     Report& report, const RENDER_PROGRESS& progress, const std::string& sequence) {
+                     REPORT& report, const RENDER_PROGRESS& progress, const std::string& sequence) {
     auto go_on = [&](int done, int total) { return !progress || progress(done, total); };
     auto cancelled = [&]() {
         report.report(path, 0, "rendering cancelled");
@@ -198,8 +192,8 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     finished.push_back(index.name());
                 }
                 if (!data.close(report) || !index.close(report)) return false;
-                if (!data.create(part_file_name(path, next_part, ".dat"), report) ||
-                    !index.create(part_file_name(path, next_part, ".off"), report))
+                if (!data.create(part_file_name(path, next_part, kMaskExtension), report) ||
+                    !index.create(part_file_name(path, next_part, kIndexExtension), report))
                     return false;
                 for (auto& s : last_state) s.reset();
                 ++next_part;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/image.h"
 #include "geometry/path.h"
-#include "render/image.h"
 
 // The scan conversion behind one narrow interface: callers hand in a PATH and
 // a picture; which library turns outlines into pixels stays in raster.cpp.

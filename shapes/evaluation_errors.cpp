@@ -1,8 +1,8 @@
 #include "shapes/evaluation_errors.h"
 
+#include "base/text.h"
 #include "geometry/outline_size.h"
 #include "language/error.h"
-#include "templates/text_file.h"
 
 bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
                                  const std::string& template_name) {
@@ -17,7 +17,7 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
     // What a failed run drew so far is drawn too, so both are measured.
     if (const long long points = flattened_points(out, kOutlineFlatness);
         points > kMaxOutlinePoints) {
-        note(shape_index, template_name, kTypeMismatch,
+        note(shape_index, template_name, kPathTooLong,
              "the outline flattens to some " + std::to_string(points) + " points, more than the " +
                  std::to_string(kMaxOutlinePoints) + " a shape may have; the shape draws nothing");
         out.reset();

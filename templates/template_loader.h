@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "templates/template.h"
 
 class error;
@@ -30,7 +30,7 @@ class TemplateLoader {
     // Reads the template file; never fails.  A file that cannot be opened is
     // reported ("Error loading template file") and leaves the library empty;
     // bad counts and language errors are reported with file and line.
-    explicit TemplateLoader(const std::string& path, Report& report);
+    explicit TemplateLoader(const std::string& path, REPORT& report);
     virtual ~TemplateLoader() = default;
 
     // Whether the file could be opened at all.
@@ -50,7 +50,7 @@ class TemplateLoader {
     bool loaded_ = false;
     int rejected_ = 0;
 
-    void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, Report& report);
+    void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, REPORT& report);
     void add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
-                   const std::string& path, Report& report);
+                   const std::string& path, REPORT& report);
 };

@@ -104,7 +104,7 @@ number 0
 point 0 0
 number 5
 out 2 0
-error 3 Integer expected" -- run --points 1 'PTR 0 0 P0 5 PIVOT'
+error 8 Number out of range" -- run --points 1 'PTR 0 0 P0 5 PIVOT'
 
 "$BIN" run '1 FOO' >/dev/null 2>"$tmp.err"
 grep -q "Undefined function called: FOO" "$tmp.err" || {
@@ -157,7 +157,7 @@ while [ $i -lt 120 ]; do copies="$copies Q"; i=$((i + 1)); done
 for text in "P1000000000=" "$copies"; do
     timeout 120 "$BIN" run --points 2 "$text" >"$tmp.out" 2>"$tmp.err"
     status=$?
-    if [ "$status" -ne 3 ] || ! tail -n 1 "$tmp.out" | grep -q "^error 1\|^error 3"; then
+    if [ "$status" -ne 3 ] || ! tail -n 1 "$tmp.out" | grep -q "^error 8\|^error 10"; then
         echo "FAIL: '$(printf '%.30s' "$text")...' exits $status: $(tail -n 1 "$tmp.out")"
         failures=$((failures + 1))
     fi

@@ -174,7 +174,7 @@ TEST(Compiler, SlotNamesBeyondAnyTemplateAreRefused) {
             code.compile(text);
             ADD_FAILURE() << "compiled: " << text;
         } catch (const error& e) {
-            EXPECT_EQ(e.error_kind, kIntegerExpected) << text;
+            EXPECT_EQ(e.error_kind, kNumberOutOfRange) << text;
             EXPECT_NE(std::string(e.what()).find("at most 4096 slots"), std::string::npos) << text;
         }
     }

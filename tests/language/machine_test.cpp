@@ -161,7 +161,7 @@ TEST(Machine, PathsOfOneEvaluationAreBoundedTogether) {
     };
     for (const std::string& text : rows) {
         auto r = run_text(text, {{0, 0}, {100, 0}});
-        EXPECT_EQ(r.error_kind, kTypeMismatch) << text.substr(text.size() - 40);
+        EXPECT_EQ(r.error_kind, kPathTooLong) << text.substr(text.size() - 40);
         EXPECT_NE(r.what.find("the limit is 2097152"), std::string::npos)
             << r.what << " in " << text.substr(text.size() - 40);
     }

@@ -8,13 +8,15 @@
 
 namespace {
 
-RGB_IMAGE filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    RGB_IMAGE image(w, h);
-    for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
-        image.pixels[i] = r;
-        image.pixels[i + 1] = g;
-        image.pixels[i + 2] = b;
-    }
+IMAGE filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    IMAGE image = colour_image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = image.at(x, y);
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        }
     return image;
 }
 
@@ -37,9 +39,9 @@ TEST(GifPalette, MapsCubeColoursToThemselvesAndOthersToTheNearest) {
 TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
     TEMP_DIR dir;
     const fs::path path = dir.path() / "anim.gif";
-    std::vector<RGB_IMAGE> frames;
+    std::vector<IMAGE> frames;
     for (int f = 0; f < 7; ++f) {
-        RGB_IMAGE frame = filled(40, 20, 0, 0, 0);
+        IMAGE frame = filled(40, 20, 0, 0, 0);
         if (f != 4) {  // frame 4 repeats frame 3: an image of its own all the same
             for (int y = 5; y < 9; ++y)
                 for (int x = 2 * f; x < 2 * f + 6; ++x) frame.at(x, y)[1] = 255;
@@ -48,10 +50,10 @@ TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
         }
         frames.push_back(frame);
     }
-    CollectingReport report;
+    COLLECTING_REPORT report;
     GIF_WRITER gif;
     ASSERT_TRUE(gif.open(path, 40, 20, report));
-    for (const RGB_IMAGE& frame : frames) ASSERT_TRUE(gif.add_frame(frame, report));
+    for (const IMAGE& frame : frames) ASSERT_TRUE(gif.add_frame(frame, report));
     ASSERT_TRUE(gif.close(report));
     EXPECT_TRUE(report.items.empty());
 
@@ -86,7 +88,7 @@ TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
 }
 
 TEST(GifWriter, ReportsAFileThatCannotBeCreated) {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     GIF_WRITER gif;
     EXPECT_FALSE(gif.open("/nonexistent-dir/x.gif", 10, 10, report));
     ASSERT_EQ(report.items.size(), 1u);
@@ -95,11 +97,11 @@ TEST(GifWriter, ReportsAFileThatCannotBeCreated) {
 
 TEST(GifWriter, AnUnfinishedGifLeavesNoFileBehind) {
     TEMP_DIR dir;
-    RGB_IMAGE noise(768, 384);
+    IMAGE noise = colour_image(768, 384);
     for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = std::uint8_t(i * 13);
     const fs::path failed = dir.path() / "failed.gif";
     const fs::path dropped = dir.path() / "dropped.gif";
-    CollectingReport report;
+    COLLECTING_REPORT report;
     {
         FILE_SIZE_LIMIT full(4096);
         GIF_WRITER gif;
