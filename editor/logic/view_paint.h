@@ -4,7 +4,7 @@
 
 #include "animation/sequence_document.h"
 #include "geometry/point.h"
-#include "render/image.h"
+#include "base/image.h"
 #include "shapes/evaluation_errors.h"
 
 // Paints the view picture: a fresh blue-green-red picture of width x height,
