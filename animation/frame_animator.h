@@ -40,6 +40,11 @@ struct SHAPE_FRAMES {
     void pose(int f);
 };
 
+// The most frame values an animator may precalculate: one per slot and frame
+// and one per shape and frame for the attributes, 16 bytes each, so 256 MiB.
+// A briefing of 300 frames and 20 shapes of 8 slots needs some 54,000.
+constexpr long long kMaxPrecalculated = 1LL << 24;
+
 // Every frame of every shape, precalculated by linear interpolation.  Frames
 // run 0 .. frame_count - 1; a shape shows its blank key before its first
 // keyframe, from its last keyframe on, and in every frame when it has none.

@@ -9,6 +9,11 @@
 // one can reach.
 constexpr int kMaxSequenceFrame = 65535;
 
+// Most slots the shapes of one sequence may have together: each shape copies
+// its template's slots and each keyframe holds a point per slot.  A briefing
+// has a few hundred.
+constexpr long long kMaxSequenceSlots = 1LL << 20;
+
 // The text of a sequence file for the document (TEMPLATE lines, keyframe
 // lines, one empty line), with "\r\n" line ends and numbers in the C
 // locale's notation.
@@ -29,4 +34,8 @@ bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
 // fails; the document then holds what was read so far.  Keyframe lines naming
 // a shape not declared before them or a frame outside 0..kMaxSequenceFrame
 // are skipped with a report giving the line; the rest of the file loads.
+// Shapes with more than kMaxSequenceSlots slots together, or an animation
+// that would precalculate more than kMaxPrecalculated frame values, are
+// refused with their figures as soon as the file reaches them: false, and
+// the document left empty.
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -5,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/frame_animator.h"
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "animation/sequence_line.h"
@@ -56,6 +58,40 @@ void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int lin
     doc.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
 }
 
+// "65535 frames x 2000 shapes x 4 slots", or "with 12 slots in all" when the
+// shapes differ.
+std::string animation_size(SEQUENCE_DOCUMENT& doc, long long slots, int frames) {
+    const int shapes = doc.shape_count();
+    std::string size = std::to_string(frames) + " frames x " + std::to_string(shapes) + " shapes";
+    if (shapes > 0 && slots % shapes == 0 && slots / shapes == doc.shape(0).slot_count())
+        return size + " x " + std::to_string(slots / shapes) + " slots";
+    return size + " with " + std::to_string(slots) + " slots in all";
+}
+
+// Refuses (reports, empties the document) shapes beyond kMaxSequenceSlots
+// and animations that would precalculate more than kMaxPrecalculated values
+// over `frames` frames: one per slot and one for each shape's attributes.
+bool refuse_if_too_large(SEQUENCE_DOCUMENT& doc, const std::string& path, int line, long long slots,
+                         int frames) {
+    const long long per_frame = slots + doc.shape_count();
+    std::string why;
+    if (slots > kMaxSequenceSlots) {
+        why = "the shapes have " + std::to_string(slots) + " slots together; the limit is " +
+              std::to_string(kMaxSequenceSlots);
+    } else if (frames > 0 && per_frame > kMaxPrecalculated / frames) {
+        why = "the animation is too large to precalculate: " + animation_size(doc, slots, frames) +
+              " need " + std::to_string(per_frame * frames) +
+              " frame values (each slot and each shape's attributes in every frame); the limit "
+              "is " +
+              std::to_string(kMaxPrecalculated);
+    } else {
+        return false;
+    }
+    doc.report->report(path, line, why + "; sequence not loaded");
+    doc.empty();
+    return true;
+}
+
 }  // namespace
 
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
@@ -68,6 +104,7 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
     }
     LINE_BUFFER buffer;
     int line_number = 0;
+    long long slots = 0;  // of every shape so far
     for (;;) {
         errno = 0;
         ssize_t length = getline(&buffer.data, &buffer.capacity, file.get());
@@ -82,10 +119,13 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
         std::string_view line = trim(std::string_view(buffer.data, static_cast<size_t>(length)));
         if (line.empty()) break;
         if (auto name = template_name_of(line)) {
-            doc.add_shape(*name);
+            slots += doc.add_shape(*name).slot_count();
         } else {
             read_keyframe_line(doc, path, line_number, line);
         }
+        // Checked line by line: shapes and keyframes hold memory by the same
+        // measure, so a huge file is refused before it is all read.
+        if (refuse_if_too_large(doc, path, line_number, slots, doc.frames.last_frame)) return false;
     }
     for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, 0);
     return true;

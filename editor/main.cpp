@@ -2,6 +2,7 @@
 // it renders the sequences the file names instead, then ends.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "editor/main_frame.h"
 #include "editor/tamlor_app.h"
@@ -48,7 +49,17 @@ int main(int argc, char** argv) {
     // Whatever follows the program's name is the batch file's path.
     QStringList words = app.arguments().mid(1);
     const QString batch_file = words.join(' ');
-    CMainFrame& frame = app.init_instance(batch_file);
-    if (!batch_file.isEmpty()) return frame.batch_status();
-    return app.exec();
+    try {
+        CMainFrame& frame = app.init_instance(batch_file);
+        if (!batch_file.isEmpty()) return frame.batch_status();
+        return app.exec();
+    } catch (const std::bad_alloc&) {
+        // The start-up files, a batch's sequences or a sequence being played
+        // can each need more than there is.
+        const QString what =
+            batch_file.isEmpty() ? QStringLiteral("template.set and the sequence") : batch_file;
+        std::fprintf(stderr, "tamlor: not enough memory while reading %s\n",
+                     what.toLocal8Bit().constData());
+        return 1;
+    }
 }

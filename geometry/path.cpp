@@ -2,7 +2,9 @@
 
 #include <libart_lgpl/art_misc.h>
 
+#include <climits>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace {
@@ -12,8 +14,13 @@ constexpr int kMinimumCapacity = 16;
 
 PATH::PATH(const PATH& other) : wind(other.wind) {
     if (!other.items) return;
-    reset();
-    reserve(other.count + 1);
+    try {
+        reset();
+        reserve(other.count + 1);
+    } catch (...) {
+        release();  // no destructor runs for a copy that was never made
+        throw;
+    }
     std::memcpy(items, other.items, sizeof(ArtBpath) * other.count);
     count = other.count;
     items[count].code = ART_END;
@@ -47,6 +54,7 @@ PATH& PATH::operator=(PATH&& other) noexcept {
 void PATH::reset() {
     release();
     items = art_new(ArtBpath, 1);
+    if (!items) throw std::bad_alloc();
     std::memset(items, 0, sizeof(ArtBpath));
     items[0].code = ART_END;
     count = 0;
@@ -55,17 +63,22 @@ void PATH::reset() {
 
 void PATH::reserve(int n) {
     if (capacity >= n) return;
-    int k = capacity > kMinimumCapacity ? capacity : kMinimumCapacity;
+    long long k = capacity > kMinimumCapacity ? capacity : kMinimumCapacity;
     while (k < n) k *= 2;
-    items = art_renew(items, ArtBpath, k);
-    capacity = k;
+    if (k > INT_MAX) k = n;
+    // A failed growth keeps the old array: the path stays whole and the caller
+    // learns of it instead of writing through a null pointer.
+    ArtBpath* grown = art_renew(items, ArtBpath, k);
+    if (!grown) throw std::bad_alloc();
+    items = grown;
+    capacity = static_cast<int>(k);
 }
 
 int PATH::append(ArtPathcode code, double x1, double y1, double x2, double y2, double x3,
                  double y3) {
     if (!items) reset();
+    reserve(count + 2);  // before counting it, so a failed growth leaves the path as it was
     count += 1;
-    reserve(count + 1);
     ArtBpath& e = items[count - 1];
     e.code = code;
     e.x1 = x1;

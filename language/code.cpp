@@ -107,7 +107,14 @@ void CODE::note_definition(const std::string& name, const FCALL& call) {
     if (name[1] == '0' && name.size() > 2) return;
     int j = 0;
     auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), j);
-    if (ec != std::errc() || end != name.data() + name.size() || j < 0) return;
+    if (end != name.data() + name.size()) return;
+    // The tables below are sized by the number, so a name no slot can have
+    // ("P1000000000") is refused rather than allowed to claim gigabytes.
+    if (ec != std::errc() || j >= kMaxSlots) {
+        throw error(kNumberOutOfRange,
+                    name + ": a template has at most " + std::to_string(kMaxSlots) + " slots");
+    }
+    if (j < 0) return;
     std::vector<int>& v = name[0] == 'P' ? point_vars_ : scalar_vars_;
     if (static_cast<int>(v.size()) <= j) v.resize(j + 1, -1);
     const bool is_variable = call.handler == fetch_var || call.handler == store_var;

@@ -13,6 +13,11 @@ namespace FORTH {
 
 class FMACHINE;
 
+// The most slots a template can have: every shape copies its template's
+// slots and every keyframe stores one point per slot, so a count beyond this
+// is a typing error, not a design.  "P" and "S" names beyond it are refused.
+constexpr int kMaxSlots = 4096;
+
 // A word's implementation: runs on the machine with the instruction's param.
 using HANDLER = void (*)(FMACHINE& machine, int param);
 

@@ -40,9 +40,10 @@ enum ERROR_KIND : int {
     kThreeNumsUnexpected = 7,  // "Three nums unexpected": a path literal token not "x,y,t"
     kNumberOutOfRange = 8,     // "Number out of range": a slot index or tick count outside
                                // what the shape or the tick walk has (PIVOT, SPECIAL,
-                               // TICKSCNUM)
+                               // TICKSCNUM, and slot variables such as "P5000=")
     kPathWithoutExtent = 9,    // "Path without extent": a path with no length or width to
                                // measure by (TICKSCNUM, POLYTRANS)
     kPathTooLong = 10,         // "Path too long": a path would outgrow its element limit
-                               // (POLYDRAW)
+                               // (POLYDRAW), the paths of one evaluation theirs, or an
+                               // outline would flatten to too many points to draw
 };

@@ -1,5 +1,7 @@
 #include "language/machine.h"
 
+#include <string>
+
 namespace FORTH {
 
 namespace {
@@ -110,6 +112,24 @@ void FMACHINE::run() {
     for (const FCALL& call : code->program) call.handler(*this, call.param);
 }
 
+long long FMACHINE::path_elements_held() const {
+    long long held = 0;
+    for (const VALUE_ARRAY* values : {&stack, &vars})
+        for (const VALUE& v : *values)
+            if (v && is_path(*v)) held += path_of(*v).count;
+    for (const PATH* t : targets) held += t->count;
+    return held;
+}
+
+void FMACHINE::charge_paths(long long adding) {
+    const long long held = path_elements_held();
+    if (adding > kMaxHeldPathElements - held) {
+        raise(kPathTooLong, "the paths of one evaluation would hold " +
+                                std::to_string(held + adding) + " elements; the limit is " +
+                                std::to_string(kMaxHeldPathElements));
+    }
+}
+
 void FMACHINE::raise(int kind) {
     throw error(kind);
 }
@@ -123,11 +143,11 @@ void FMACHINE::raise_no_target() {
 }
 
 void push_literal(FMACHINE& m, int param) {
-    m.stack.push_copy(*m.code->literals[param]);
+    m.push_copy(*m.code->literals[param]);
 }
 
 void fetch_var(FMACHINE& m, int param) {
-    m.stack.push_copy(*m.vars[param]);
+    m.push_copy(*m.vars[param]);
 }
 
 void store_var(FMACHINE& m, int param) {

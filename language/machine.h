@@ -14,6 +14,18 @@
 
 namespace FORTH {
 
+// The most path elements one evaluation may hold at once, in every path value
+// on the stack and in variables and in every target: 2M elements of 56 bytes
+// are about 110 MB, hundreds of times what any drawing on the 768 x 384
+// canvas needs.  Without it a few hundred bytes of code that copy a large path
+// over and over claim gigabytes.
+constexpr long long kMaxHeldPathElements = 1 << 21;
+
+// A target is measured against that bound each time a word draws on it once
+// it holds this many elements; smaller ones are measured when "(" and ")" run,
+// which keeps the common drawing words free of the count.
+constexpr int kTargetMeasuredFrom = 4096;
+
 // The state of one run of a CODE.  Made, loaded, bound, run once, destroyed.
 class FMACHINE {
   public:
@@ -47,6 +59,18 @@ class FMACHINE {
     void push_point(PNT p) { stack.push_small(p); }
     void push_path(PATH&& p) { stack.emplace_back(new FVX<PATH>(std::move(p))); }
     void push_value(VALUE v) { stack.push_back(std::move(v)); }
+    // Pushes a copy of v, as clone makes it; a path copy counts against
+    // kMaxHeldPathElements first.
+    void push_copy(const FVALUE& v) {
+        if (is_path(v)) [[unlikely]]
+            charge_paths(path_of(v).count);
+        stack.push_copy(v);
+    }
+    // Raises kPathTooLong (with the figures) when the path elements held now plus
+    // `adding` would pass kMaxHeldPathElements.
+    void charge_paths(long long adding);
+    // Path elements in the stack, the variables and the targets.
+    long long path_elements_held() const;
     void pop_values(int n) {
         if (n <= 0) return;
         if (n > static_cast<int>(stack.size())) raise(kStackUnderflow);
@@ -74,7 +98,10 @@ class FMACHINE {
     // The current target; raises kind 0 when there is none.
     PATH& target() {
         if (targets.empty()) raise_no_target();
-        return *targets.back();
+        PATH& t = *targets.back();
+        if (t.count >= kTargetMeasuredFrom) [[unlikely]]
+            charge_paths(0);
+        return t;
     }
 
   private:

@@ -79,6 +79,7 @@ void word_polydraw(FMACHINE& m, int) {
         m.raise(kPathTooLong, "POLYDRAW: the path would grow beyond " +
                                   std::to_string(kMaxPathElements) + " elements");
     }
+    m.charge_paths(q.count);
     append_path(target, q);
     m.drop(1);
 }
@@ -104,6 +105,7 @@ void word_polytrans(FMACHINE& m, int) {
     if (!(w > 0 && std::isfinite(w))) {
         m.raise(kPathWithoutExtent, "POLYTRANS: the path has no width to map onto the segment");
     }
+    m.charge_paths(q.count);
     PATH result = fit_to_segment(q, a, b);
     m.drop(3);
     m.push_path(std::move(result));

@@ -81,6 +81,9 @@ void word_bezierx(FMACHINE& m, int) {
 }
 
 void word_open_target(FMACHINE& m, int) {
+    // Targets below kTargetMeasuredFrom are not measured as they grow; many
+    // of them, nested or closed into values, are measured here and at ")".
+    m.charge_paths(0);
     auto path = std::make_unique<PATH>(2);
     path->reset();
     m.targets.push_back(path.get());
@@ -99,6 +102,7 @@ void word_close_target(FMACHINE& m, int) {
     m.targets.pop_back();
     m.owned_targets.pop_back();
     m.push_path(std::move(result));
+    m.charge_paths(0);
 }
 
 void word_wind_oddeven(FMACHINE& m, int) {

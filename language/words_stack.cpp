@@ -107,20 +107,26 @@ void word_divide(FMACHINE& m, int) {
 }
 
 void word_dup(FMACHINE& m, int) {
-    m.stack.push_copy(m.peek(0));
+    m.push_copy(m.peek(0));
 }
 
 void word_dup2(FMACHINE& m, int) {
     m.require(2);
-    VALUE x(copy_value(m.peek(1)));
-    VALUE y(copy_value(m.peek(0)));
+    FVALUE& lower = m.peek(1);
+    FVALUE& upper = m.peek(0);
+    if (is_path(lower) || is_path(upper)) {
+        m.charge_paths((is_path(lower) ? path_of(lower).count : 0) +
+                       (is_path(upper) ? path_of(upper).count : 0));
+    }
+    VALUE x(copy_value(lower));
+    VALUE y(copy_value(upper));
     m.push_value(std::move(x));
     m.push_value(std::move(y));
 }
 
 void word_pick(FMACHINE& m, int) {
     m.require(2);
-    m.stack.push_copy(m.peek(1));
+    m.push_copy(m.peek(1));
 }
 
 void word_swap(FMACHINE& m, int) {

@@ -55,11 +55,20 @@ void GIF_WRITER::GIF_CLOSER::operator()(GifFileType* gif) const {
 }
 
 GIF_WRITER::GIF_WRITER() = default;
-GIF_WRITER::~GIF_WRITER() = default;
+GIF_WRITER::~GIF_WRITER() {
+    if (gif_) discard();  // never closed: an animation cut short is no GIF
+}
+
+void GIF_WRITER::discard() {
+    gif_.reset();
+    // Only a regular file, so that a device given as the name stays.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path_, ec)) std::filesystem::remove(path_, ec);
+}
 
 bool GIF_WRITER::fail(REPORT& report, const std::string& what) {
     report.report(path_, 0, what + ": " + gif_error_text(gif_ ? gif_->Error : 0));
-    gif_.reset();
+    discard();
     return false;
 }
 
@@ -171,6 +180,7 @@ bool GIF_WRITER::close(REPORT& report) {
     const int result = EGifCloseFile(gif_.release(), &error);
     if (result == GIF_ERROR) {
         report.report(path_, 0, "cannot finish GIF: " + gif_error_text(error));
+        discard();
         return false;
     }
     return true;

@@ -29,7 +29,9 @@ class GIF_WRITER {
     bool open(const std::filesystem::path& path, int width, int height, REPORT& report);
     // Appends one frame of the size given to open().
     bool add_frame(const IMAGE& frame, REPORT& report);
-    // Ends the file; false when the last bytes could not be written.
+    // Ends the file; false when the last bytes could not be written.  A GIF
+    // that fails, or whose writer goes without close(), is removed: it is
+    // left only when whole.
     bool close(REPORT& report);
 
     int frames() const { return frames_; }
@@ -39,6 +41,7 @@ class GIF_WRITER {
         void operator()(GifFileType* gif) const;
     };
     bool fail(REPORT& report, const std::string& what);
+    void discard();  // closes without finishing and removes the file
 
     std::unique_ptr<GifFileType, GIF_CLOSER> gif_;
     std::string path_;

@@ -17,8 +17,14 @@ const DECODED_MASK* MASK_CACHE::get(std::span<const std::uint8_t> data, std::siz
     MASK_READ read = read_mask(data, offset, mask.get());
     if (!read.ok()) {
         problem = *read.problem;
-        spare_.push_back(std::move(mask));
+        give_back(std::move(mask));
         return nullptr;
+    }
+    if (entries_.size() >= kMaxKept) {
+        // Used once and replaced by the next such mask.
+        if (extra_) give_back(std::move(extra_));
+        extra_ = std::move(mask);
+        return extra_.get();
     }
     ENTRY& entry = entries_[offset];
     entry.mask = std::move(mask);
@@ -26,20 +32,26 @@ const DECODED_MASK* MASK_CACHE::get(std::span<const std::uint8_t> data, std::siz
     return entry.mask.get();
 }
 
+void MASK_CACHE::give_back(std::unique_ptr<DECODED_MASK> mask) {
+    if (spare_.size() < kMaxSpare) spare_.push_back(std::move(mask));
+}
+
 void MASK_CACHE::end_frame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {
-            spare_.push_back(std::move(it->second.mask));
+            give_back(std::move(it->second.mask));
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+    if (extra_) give_back(std::move(extra_));
     ++frame_;
 }
 
 void MASK_CACHE::clear() {
-    for (auto& [offset, entry] : entries_) spare_.push_back(std::move(entry.mask));
+    for (auto& [offset, entry] : entries_) give_back(std::move(entry.mask));
     entries_.clear();
+    if (extra_) give_back(std::move(extra_));
     ++frame_;
 }

@@ -12,12 +12,17 @@
 // Decoded masks of one part by their .dat offset.  A shape that does not
 // change keeps pointing at the same offset frame after frame, so each mask is
 // decoded once while it is in use.  Masks that the latest frame did not use
-// are dropped at the end of it (their buffers are kept for reuse), which
-// bounds memory by the shapes of one frame.
+// are dropped at the end of it (a few buffers are kept for reuse).  At most
+// kMaxKept masks are kept: a frame with more shapes decodes the rest afresh
+// every time, so memory stays near 20 MB however many shapes a frame has.
 class MASK_CACHE {
   public:
+    static constexpr std::size_t kMaxKept = 64;  // decoded masks, some 300 KB each
+    static constexpr std::size_t kMaxSpare = 8;  // buffers kept for the next decodes
+
     // The mask at `offset` of `data`, decoded on first use; null when it
-    // cannot be decoded, with the reason in `problem`.
+    // cannot be decoded, with the reason in `problem`.  Valid until the next
+    // call.
     const DECODED_MASK* get(std::span<const std::uint8_t> data, std::size_t offset,
                             MASK_PROBLEM& problem);
     // Drops the masks not asked for since the previous end_frame().
@@ -27,6 +32,8 @@ class MASK_CACHE {
 
     int decodes() const { return decodes_; }  // masks decoded so far
     std::size_t size() const { return entries_.size(); }
+    // Decoded-mask buffers held in all: kept, spare and the one beyond kMaxKept.
+    std::size_t buffers() const { return entries_.size() + spare_.size() + (extra_ ? 1 : 0); }
 
   private:
     struct ENTRY {
@@ -35,6 +42,8 @@ class MASK_CACHE {
     };
     std::unordered_map<std::size_t, ENTRY> entries_;
     std::vector<std::unique_ptr<DECODED_MASK>> spare_;
+    std::unique_ptr<DECODED_MASK> extra_;  // a mask decoded while kMaxKept are kept
+    void give_back(std::unique_ptr<DECODED_MASK> mask);
     std::uint64_t frame_ = 0;
     int decodes_ = 0;
 };

@@ -32,6 +32,18 @@ void on_error(png_structp png, png_const_charp message) {
 
 void on_warning(png_structp, png_const_charp) {}
 
+// A picture whose writing failed is removed rather than left behind cut
+// short; only a regular file, so that a device given as the name stays.
+struct REMOVE_UNLESS_WRITTEN {
+    const std::filesystem::path& path;
+    bool written = false;
+    ~REMOVE_UNLESS_WRITTEN() {
+        std::error_code ec;
+        if (!written && std::filesystem::is_regular_file(path, ec))
+            std::filesystem::remove(path, ec);
+    }
+};
+
 }  // namespace
 
 bool write_png(const std::filesystem::path& path, const IMAGE& image, REPORT& report) {
@@ -40,6 +52,7 @@ bool write_png(const std::filesystem::path& path, const IMAGE& image, REPORT& re
         report.report(path.string(), 0, std::string("cannot create: ") + std::strerror(errno));
         return false;
     }
+    REMOVE_UNLESS_WRITTEN unfinished{path};  // every return below but the last removes it
     const auto error = std::make_unique<std::string>();
     WriteStruct write;
     write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error.get(), on_error, on_warning);
@@ -64,9 +77,14 @@ bool write_png(const std::filesystem::path& path, const IMAGE& image, REPORT& re
     for (int y = 0; y < image.height; ++y)
         png_write_row(write.png, const_cast<png_bytep>(image.row(y)));
     png_write_end(write.png, nullptr);
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
+        report.report(path.string(), 0, std::string("cannot write PNG: ") + std::strerror(errno));
+        return false;
+    }
     if (std::fclose(file.release()) != 0) {
         report.report(path.string(), 0, std::string("cannot write PNG: ") + std::strerror(errno));
         return false;
     }
+    unfinished.written = true;
     return true;
 }

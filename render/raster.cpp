@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "geometry/outline_size.h"
+
 // libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
 // "colinear!" to the standard streams when it meets collinear edges; the
 // result is still right.  The build links a copy of libart in which those
@@ -82,6 +84,15 @@ bool degenerate(const ArtVpath* v) {
     return true;
 }
 
+// Uncrossing takes minutes on outlines far larger than any shape; they are
+// not drawn (shape evaluation reports them with the template's name).
+bool too_many_points(const ArtVpath* v) {
+    long long n = 0;
+    while (v[n].code != ART_END)
+        if (++n > kMaxOutlinePoints) return true;
+    return false;
+}
+
 // A fill needs closed outlines: libart's fill takes an unclosed subpath's
 // edges as they stand, which leaves the winding unbalanced and fills nothing
 // or spills across the picture.  Every subpath whose end is not its start is
@@ -142,7 +153,7 @@ PIXEL_BOX coverage_box(const ArtSVP* svp, int width, int height) {
 SVP make_svp(const PATH& path, int width) {
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path)) return {};
     VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
-    if (!flat || degenerate(flat.get())) return {};
+    if (!flat || degenerate(flat.get()) || too_many_points(flat.get())) return {};
     if (width == 0) flat = closed_outline(flat.get());
     VPATH perturbed(art_vpath_perturb(flat.get()));
     flat.reset();

@@ -1,19 +1,33 @@
 #include "shapes/evaluation_errors.h"
 
 #include "base/text.h"
+#include "geometry/outline_size.h"
 #include "language/error.h"
 
 bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
                                  const std::string& template_name) {
+    bool ok = true;
     try {
         s.evaluate(out);
-        return true;
     } catch (const error& e) {
-        if (seen_.insert(template_name).second) {
-            // The fuller texts end with a line feed; a one-line message wants none.
-            errors.push_back(
-                {shape_index, template_name, e.error_kind, std::string(trim(e.what()))});
-        }
-        return false;
+        // The fuller texts end with a line feed; a one-line message wants none.
+        note(shape_index, template_name, e.error_kind, std::string(trim(e.what())));
+        ok = false;
     }
+    // What a failed run drew so far is drawn too, so both are measured.
+    if (const long long points = flattened_points(out, kOutlineFlatness);
+        points > kMaxOutlinePoints) {
+        note(shape_index, template_name, kPathTooLong,
+             "the outline flattens to some " + std::to_string(points) + " points, more than the " +
+                 std::to_string(kMaxOutlinePoints) + " a shape may have; the shape draws nothing");
+        out.reset();
+        ok = false;
+    }
+    return ok;
+}
+
+void EVALUATION_ERRORS::note(int shape_index, const std::string& template_name, int kind,
+                             std::string message) {
+    if (seen_.insert(template_name).second)
+        errors.push_back({shape_index, template_name, kind, std::move(message)});
 }

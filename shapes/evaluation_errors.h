@@ -19,12 +19,15 @@ struct EVAL_ERROR {
 // path keeps what was appended before it, and each template's error is kept
 // once however many frames or shapes hit it.
 class EVALUATION_ERRORS {
-public:
+  public:
     std::vector<EVAL_ERROR> errors;  // first error of each template, in order met
 
-    // Evaluates s into out; returns false when a language error ended it.
+    // Evaluates s into out; returns false when a language error ended it,
+    // or when the outline is too large to draw (beyond kMaxOutlinePoints
+    // flattened; out is then emptied).
     bool evaluate(FSHAPE& s, PATH& out, int shape_index, const std::string& template_name);
 
-private:
+  private:
+    void note(int shape_index, const std::string& template_name, int kind, std::string message);
     std::set<std::string> seen_;
 };

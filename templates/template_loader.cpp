@@ -1,15 +1,14 @@
 #include "templates/template_loader.h"
 
 #include "base/text.h"
+#include "language/code.h"
 #include "language/error.h"
 #include "templates/template_reader.h"
 #include "templates/text_file.h"
 
 namespace {
 
-// Every shape copies its template's slots and every keyframe stores one point
-// per slot; a count beyond this is a typing error, not a design.
-constexpr long long kMaxSlotCount = 4096;
+constexpr long long kMaxSlotCount = FORTH::kMaxSlots;
 
 std::string error_text(const error& e) {
     // what() may carry the fuller text ("Undefined function called: X") with

@@ -138,6 +138,31 @@ for word in + ROT- BEZIERX POLYTRANS ")INFL" WIND_NONZERO; do
     }
 done
 
+# Output that cannot be written is a failure.
+if [ -w /dev/full ]; then
+    "$BIN" run '1 2' >/dev/full 2>"$tmp.err"
+    status=$?
+    if [ "$status" -eq 0 ] || ! grep -q "cannot write the standard output" "$tmp.err"; then
+        echo "FAIL: writing to /dev/full exits $status"
+        failures=$((failures + 1))
+    fi
+fi
+
+# Inputs that once took gigabytes end at once with the language's error.
+copies="( P0 MOVETO P1 LINETO ) Q="
+i=0
+while [ $i -lt 18 ]; do copies="$copies ( Q POLYDRAW Q POLYDRAW ) Q="; i=$((i + 1)); done
+i=0
+while [ $i -lt 120 ]; do copies="$copies Q"; i=$((i + 1)); done
+for text in "P1000000000=" "$copies"; do
+    timeout 120 "$BIN" run --points 2 "$text" >"$tmp.out" 2>"$tmp.err"
+    status=$?
+    if [ "$status" -ne 3 ] || ! tail -n 1 "$tmp.out" | grep -q "^error 8\|^error 10"; then
+        echo "FAIL: '$(printf '%.30s' "$text")...' exits $status: $(tail -n 1 "$tmp.out")"
+        failures=$((failures + 1))
+    fi
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1

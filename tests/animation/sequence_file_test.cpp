@@ -203,6 +203,45 @@ TEST_F(SequenceFile, UnusableKeyframeLinesAreSkippedAndReported) {
     EXPECT_EQ(doc->frames.last_frame, 65535);
 }
 
+TEST_F(SequenceFile, AnimationsTooLargeToPrecalculateAreRefusedAsTheyAreRead) {
+    make_template(doc->templates, "Huge", 4096);
+    auto repeat = [](const std::string& line, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += line;
+        return text;
+    };
+    struct ROW {
+        std::string text;
+        int line;          // where reading stops
+        const char* says;  // in the report
+    };
+    const ROW rows[] = {
+        // 2000 shapes over 65535 frames: 393 million frame values.
+        {repeat("TEMPLATE Arrow\n", 2000) + "0 65535 255 0 1 1 1 2 2\n" +
+             repeat("0 1 255 0 1\n", 50),
+         2001, "65535 frames x 2000 shapes x 2 slots need 393210000 frame values"},
+        {"TEMPLATE Arrow\nTEMPLATE Dot\n" + repeat("TEMPLATE Huge\n", 200) +
+             "1 30000 255 0 1 1 1\n",
+         203, "30000 frames x 202 shapes with 819203 slots in all"},
+        // 257 shapes of 4096 slots are refused before any keyframe.
+        {repeat("TEMPLATE Huge\n", 300), 257, "the shapes have 1052672 slots together"},
+    };
+    for (const ROW& row : rows) {
+        report.items.clear();
+        EXPECT_FALSE(load(row.text));
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(report.items[0].line, row.line);
+        EXPECT_NE(report.items[0].text.find(row.says), std::string::npos) << report.items[0].text;
+        EXPECT_NE(report.items[0].text.find("; sequence not loaded"), std::string::npos);
+        EXPECT_EQ(doc->shape_count(), 0);
+        EXPECT_EQ(doc->frames.size(), 0);
+    }
+    // Far more than a briefing holds, and still within the limits.
+    report.items.clear();
+    EXPECT_TRUE(load(repeat("TEMPLATE Arrow\n", 80) + "79 65535 255 0 1 1 1 2 2\n"));
+    EXPECT_TRUE(report.items.empty());
+}
+
 TEST_F(SequenceFile, UnknownTemplateGivesAnEmptyShape) {
     ASSERT_TRUE(load("TEMPLATE Big arrow\n0 3 9 300 0.5 1 2\n"));
     EXPECT_EQ(doc->template_names(), std::vector<std::string>{"Big"});

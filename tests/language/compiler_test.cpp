@@ -162,6 +162,27 @@ TEST(Compiler, DeclareKeepsTheIndexAndReplacesTheInitialValue) {
     EXPECT_EQ(code.dictionary.at("P10").param, 11);
 }
 
+TEST(Compiler, SlotNamesBeyondAnyTemplateAreRefused) {
+    // The names reach tables sized by their number: "P1000000000=" once took
+    // gigabytes.  The last slot a template can have is still a variable.
+    const std::string last = "P" + std::to_string(kMaxSlots - 1) + "=";
+    for (const std::string text :
+         {std::string("P1000000000="), "S" + std::to_string(kMaxSlots) + "=",
+          std::string("P99999999999999999999=")}) {
+        CODE code;
+        try {
+            code.compile(text);
+            ADD_FAILURE() << "compiled: " << text;
+        } catch (const error& e) {
+            EXPECT_EQ(e.error_kind, kNumberOutOfRange) << text;
+            EXPECT_NE(std::string(e.what()).find("at most 4096 slots"), std::string::npos) << text;
+        }
+    }
+    CODE code;
+    code.compile("1 " + last + " P01= Q7=");
+    EXPECT_EQ(code.slot_variable_index('P', kMaxSlots - 1), 0);
+}
+
 TEST(Compiler, PathLiterals) {
     struct ROW {
         const char* text;

@@ -191,5 +191,6 @@ TEST(Polydraw, RefusesToDoubleAPathWithoutBound) {
     for (int i = 0; i < 40; ++i) text += " DUP ( SWAP POLYDRAW POLYDRAW )";
     auto r = run_text(text, {{0, 0}, {100, 0}});
     EXPECT_EQ(r.error_kind, kPathTooLong) << r.what;
-    EXPECT_NE(r.what.find("POLYDRAW"), std::string::npos) << r.what;
+    // Either the target's own limit or that of all paths together stops it.
+    EXPECT_NE(r.what.find("elements"), std::string::npos) << r.what;
 }

@@ -134,6 +134,42 @@ using namespace FORTH;
 using test_support::describe_stack;
 using test_support::run_text;
 
+// Text that leaves in variable Q a path of 2 << doublings elements.
+std::string doubled_path(int doublings) {
+    std::string text = "( P0 MOVETO P1 LINETO ) Q= ";
+    for (int i = 0; i < doublings; ++i) text += "( Q POLYDRAW Q POLYDRAW ) Q= ";
+    return text;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+TEST(Machine, PathsOfOneEvaluationAreBoundedTogether) {
+    // Each path stays under the per-target limit; together they would take
+    // gigabytes.
+    const std::string rows[] = {
+        doubled_path(18) + repeated("Q ", 120),                   // copies
+        doubled_path(18) + "Q " + repeated("Q DUP2 ", 60),        // pairs
+        doubled_path(11) + repeated("( Q POLYDRAW ) ", 600),      // closed targets
+        doubled_path(11) + repeated("( Q POLYDRAW ", 600),        // open targets
+        doubled_path(0) + repeated("Q 10000 1 TICKSCNUM ", 500),  // one target
+        doubled_path(18) + repeated("Q P0 P1 POLYTRANS ", 60),    // new paths
+        repeated("P0 P1 P0 P1 BEZIERX ", 40000),                  // drawn on
+    };
+    for (const std::string& text : rows) {
+        auto r = run_text(text, {{0, 0}, {100, 0}});
+        EXPECT_EQ(r.error_kind, kPathTooLong) << text.substr(text.size() - 40);
+        EXPECT_NE(r.what.find("the limit is 2097152"), std::string::npos)
+            << r.what << " in " << text.substr(text.size() - 40);
+    }
+    // Below the bound nothing changes.
+    auto r = run_text(doubled_path(10) + repeated("Q ", 100), {{0, 0}, {100, 0}});
+    EXPECT_EQ(r.error_kind, -1) << r.what;
+}
+
 TEST(Machine, DeepStacksGrow) {
     std::string text = "( 1 1 P MOVETO ) 2";
     for (int i = 0; i < 200; ++i) text += " DUP";

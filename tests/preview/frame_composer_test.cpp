@@ -210,3 +210,30 @@ TEST_F(FrameComposerTest, NamesTheIndexLineOfAMaskThatCannotBeDecoded) {
 }
 
 }  // namespace
+
+TEST(MaskCache, FramesWithManyShapesStayWithinTheBound) {
+    // 200 shapes, each a one-pixel square of its own, in each of two frames:
+    // the composer once kept a decoded mask per shape and every buffer it
+    // ever used (10,000 shapes took gigabytes).
+    constexpr int kShapes = 200;
+    TEMP_DIR dir;
+    PART_BUILDER part;
+    std::vector<std::size_t> offsets;
+    for (int i = 0; i < kShapes; ++i)
+        offsets.push_back(part.add_mask(rectangle_mask(i, i % 100, i + 1, i % 100 + 1)));
+    for (int f = 0; f < 2; ++f)
+        for (int i = 0; i < kShapes; ++i) part.add_line(i, offsets[i], kRed, 204);
+    part.write(dir.path(), 0);
+    BRIEFING briefing;
+    COLLECTING_REPORT report;
+    ASSERT_TRUE(load_briefing(dir.path(), briefing, report));
+    FRAME_COMPOSER composer(briefing);
+    IMAGE frame;
+    for (int f = 0; f < 2; ++f) {
+        ASSERT_TRUE(composer.compose(f, frame, report));
+        for (int i = 0; i < kShapes; ++i) expect_pixel(frame, i, i % 100, 255, 0, 0);
+        EXPECT_LE(composer.cache().buffers(), MASK_CACHE::kMaxKept + MASK_CACHE::kMaxSpare + 1);
+    }
+    // The kept ones are decoded once; the rest in every frame.
+    EXPECT_EQ(composer.cache().decodes(), 2 * kShapes - int(MASK_CACHE::kMaxKept));
+}

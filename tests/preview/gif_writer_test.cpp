@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "briefing_fixture.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -92,6 +93,29 @@ TEST(GifWriter, ReportsAFileThatCannotBeCreated) {
     EXPECT_FALSE(gif.open("/nonexistent-dir/x.gif", 10, 10, report));
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, "/nonexistent-dir/x.gif");
+}
+
+TEST(GifWriter, AnUnfinishedGifLeavesNoFileBehind) {
+    TEMP_DIR dir;
+    IMAGE noise = colour_image(768, 384);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = std::uint8_t(i * 13);
+    const fs::path failed = dir.path() / "failed.gif";
+    const fs::path dropped = dir.path() / "dropped.gif";
+    COLLECTING_REPORT report;
+    {
+        FILE_SIZE_LIMIT full(4096);
+        GIF_WRITER gif;
+        ASSERT_TRUE(gif.open(failed, 768, 384, report));
+        EXPECT_FALSE(gif.add_frame(noise, report) && gif.close(report));
+    }
+    EXPECT_FALSE(report.items.empty());
+    EXPECT_FALSE(fs::exists(failed));
+    {
+        GIF_WRITER gif;  // a run that stops before close
+        ASSERT_TRUE(gif.open(dropped, 768, 384, report));
+        ASSERT_TRUE(gif.add_frame(noise, report));
+    }
+    EXPECT_FALSE(fs::exists(dropped));
 }
 
 }  // namespace

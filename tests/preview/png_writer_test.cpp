@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "briefing_fixture.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -48,6 +49,21 @@ TEST(PngWriter, ReportsFilesThatCannotBeWritten) {
         EXPECT_EQ(report.items[0].file, path);
         EXPECT_EQ(report.items[0].text.rfind("cannot", 0), 0u) << report.items[0].text;
     }
+}
+
+TEST(PngWriter, AFailedWriteLeavesNoFileBehind) {
+    TEMP_DIR dir;
+    IMAGE image = colour_image(768, 384);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::uint8_t(i * 13);
+    const fs::path path = dir.path() / "p.png";
+    COLLECTING_REPORT report;
+    {
+        FILE_SIZE_LIMIT full(4096);
+        EXPECT_FALSE(write_png(path, image, report));
+    }
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, path.string());
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

@@ -157,6 +157,29 @@ TEST(DrawMask, UnusablePathsDrawNothing) {
     }
 }
 
+TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
+    // One triangle drawn over and over: uncrossing its overlapping copies
+    // once took minutes.
+    auto triangles = [](int n) {
+        PATH p;
+        p.reset();
+        for (int i = 0; i < n; ++i) {
+            p.move_to({100, 100 + i % 2 * 50});
+            p.line_to({300, 100});
+            p.line_to({200, 300});
+        }
+        return p;
+    };
+    IMAGE m = blank_mask();
+    draw_mask(triangles(4096), m, 0);
+    EXPECT_EQ(coverage(m), 0);
+    draw_mask(triangles(4096), m, 3);
+    EXPECT_EQ(coverage(m), 0);
+    PATH one = triangles(1);
+    draw_mask(one, m, 0);
+    EXPECT_GT(coverage(m), 0);
+}
+
 TEST(DrawMask, WindingRuleDecidesDoublyCoveredArea) {
     // Two overlapping squares in one path, drawn the same way round.
     for (int wind : {2, 0}) {

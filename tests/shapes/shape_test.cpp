@@ -227,4 +227,35 @@ TEST(EvaluationErrors, KeepsThePathAndRecordsEachTemplateOnce) {
     EXPECT_EQ(errors.errors[0].message, "Undefined function called: NOPE");
 }
 
+TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
+    // One triangle drawn 4,096 times over: some 400 bytes of code.
+    std::string code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
+    for (int i = 0; i < 12; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
+    code += " T POLYDRAW";
+    FSHAPE_TPL many = make_template(1, 1, "", code);
+    FSHAPE_TPL one = make_template(1, 1, "", "[ 100,100,6 300,100,2 200,300,2 ] POLYDRAW");
+    EVALUATION_ERRORS errors;
+    PATH out(2);
+    auto evaluate_at = [&](FSHAPE_TPL& t, int index, const std::string& name) {
+        FSHAPE s(t);
+        s.set_point(0, 5, 5);
+        out.reset();
+        return errors.evaluate(s, out, index, name);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(evaluate_at(many, 3, "Swarm"));
+        EXPECT_EQ(out.count, 0);
+    }
+    ASSERT_EQ(errors.errors.size(), 1u);
+    EXPECT_EQ(errors.errors[0].template_name, "Swarm");
+    EXPECT_EQ(errors.errors[0].shape, 3);
+    EXPECT_EQ(errors.errors[0].kind, kPathTooLong);
+    EXPECT_NE(errors.errors[0].message.find("more than the 8192 a shape may have"),
+              std::string::npos)
+        << errors.errors[0].message;
+
+    EXPECT_TRUE(evaluate_at(one, 0, "Triangle"));
+    EXPECT_EQ(out.count, 4);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // without a window.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "animation/sequence_document.h"
@@ -60,8 +61,27 @@ int main(int argc, char** argv) {
     STDERR_REPORT report;
     set_process_report(&report);
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
-    SEQUENCE_DOCUMENT doc(report);
-    BATCH_STATUS status = run_batch(doc, argv[1], report, CONSOLE_PROGRESS(stdout));
-    set_process_report(nullptr);
-    return static_cast<int>(status);
+    // What the run is reading, for a message when memory runs out.
+    std::string reading = "template.set";
+    try {
+        SEQUENCE_DOCUMENT doc(report);
+        CONSOLE_PROGRESS console(stdout);
+        reading = argv[1];
+        auto progress = [&](const BATCH_STEP& step) {
+            if (step.job) {
+                reading = std::string(argv[1]) + ": sequence " + step.job->sequence + " into " +
+                          step.job->output;
+            }
+            return console(step);
+        };
+        BATCH_STATUS status = run_batch(doc, argv[1], report, progress);
+        set_process_report(nullptr);
+        return static_cast<int>(status);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "\ntamlor-batch: not enough memory while reading %s; stopped\n",
+                     reading.c_str());
+        set_process_report(nullptr);
+        return static_cast<int>(BATCH_STATUS::some_failed);
+    }
 }

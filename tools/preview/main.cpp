@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 
@@ -168,10 +169,15 @@ int main(int argc, char** argv) {
         return kExitDone;
     }
     STDERR_REPORT report;
-    BRIEFING briefing;
-    if (!load_briefing(options->briefing_dir, briefing, report)) return kExitUsage;
-    if (options->check) return run_check(briefing, report);
-    for (const std::string& stray : briefing.stray_files)
-        say("ignoring " + stray + ": the parts end at the first incomplete pair");
-    return run_pictures(*options, briefing, report);
+    try {
+        BRIEFING briefing;
+        if (!load_briefing(options->briefing_dir, briefing, report)) return kExitUsage;
+        if (options->check) return run_check(briefing, report);
+        for (const std::string& stray : briefing.stray_files)
+            say("ignoring " + stray + ": the parts end at the first incomplete pair");
+        return run_pictures(*options, briefing, report);
+    } catch (const std::bad_alloc&) {
+        say("not enough memory for the briefing in " + options->briefing_dir);
+        return kExitDamaged;
+    }
 }
