@@ -18,7 +18,6 @@
 #include "animation/frame_animator.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
-#include "render/image.h"
 #include "render/mask_pack.h"
 #include "render/raster.h"
 #include "shapes/evaluation_errors.h"
@@ -177,8 +176,7 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
 
     std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
     std::vector<long long> last_offset(shapes, 0);
-    IMAGE mask;
-    mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
+    RAND_SEQUENCE random;  // every render nudges its outlines alike
     std::vector<uint8_t> packed(max_packed_size(kMaskWidth, kMaskHeight));
     EVALUATION_ERRORS errors;
     if (!go_on(0, animator.frame_count)) return cancelled();
@@ -215,12 +213,8 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     PATH outline(2);
                     outline.reset();
                     errors.evaluate(s, outline, i, doc.template_name(i));
-                    // draw_mask writes every pixel when it draws and tells
-                    // where coverage can be; when it draws nothing the box
-                    // is empty and the mask packs as all zero without being
-                    // read, so the mask never needs clearing.
-                    PIXEL_BOX drawn = draw_mask(outline, mask, s.get_width());
-                    size_t n = pack_mask(mask, packed.data(), drawn);
+                    size_t n = draw_packed_mask(prepare_outline(outline, s.get_width(), random),
+                                                kMaskWidth, kMaskHeight, packed.data());
                     last_offset[i] = data.size();
                     if (last_offset[i] > INT_MAX) {
                         report.report(data.name(), 0,

@@ -65,7 +65,8 @@ TEST(DrawMask, PathsWithinTwoPixelsDrawNothing) {
         IMAGE m = blank_mask();
         draw_mask(circle(300, 200, c.radius), m, c.width);
         EXPECT_EQ(coverage(m) > 0, c.drawn);
-        EXPECT_EQ(make_svp(circle(300, 200, c.radius), c.width) != nullptr, c.drawn);
+        RAND_SEQUENCE random;
+        EXPECT_EQ(make_svp(circle(300, 200, c.radius), c.width, random) != nullptr, c.drawn);
     }
 }
 
