@@ -234,10 +234,16 @@ SVP outline_svp(const OUTLINE& source) {
                                  static_cast<double>(source.width), kMiterLimit, kStrokeFlatness));
     }
     if (!outline) return {};
+    // A stroke comes out of libart already uncrossed and rewound non-zero:
+    // every covered area has winding 1, which both rules paths can carry
+    // take as inside, so a second uncross and rewind would change nothing.
+    const ArtWindRule rule = wind_rule(source.wind);
+    if (source.width != 0 && (rule == ART_WIND_RULE_NONZERO || rule == ART_WIND_RULE_ODDEVEN))
+        return outline;
     SVP uncrossed(art_svp_uncross(outline.get()));
     outline.reset();
     if (!uncrossed) return {};
-    return SVP(art_svp_rewind_uncrossed(uncrossed.get(), wind_rule(source.wind)));
+    return SVP(art_svp_rewind_uncrossed(uncrossed.get(), rule));
 }
 
 SVP make_svp(const PATH& path, int width, RAND_SEQUENCE& random) {
