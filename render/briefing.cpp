@@ -8,17 +8,19 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "animation/frame_animator.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "render/mask_pack.h"
+#include "render/mask_workers.h"
 #include "render/raster.h"
 #include "shapes/evaluation_errors.h"
 
@@ -152,6 +154,106 @@ size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
     return static_cast<size_t>(p - line);
 }
 
+// The files of the current part.  Index lines wait in order until the masks
+// they point at, rasterised elsewhere, are written.
+class PART_WRITER {
+  public:
+    PART_WRITER(int shapes, int threads, long long max_bytes, Report& report)
+        : last_offset_(shapes, 0),
+          workers_(threads, kMaskWidth, kMaskHeight),
+          max_bytes_(max_bytes),
+          report_(report) {}
+
+    // Finishes the open part, if any, and creates the files of part k.
+    bool begin_part(const std::string& path, int k) {
+        if (!end_part()) return false;
+        if (k > 0) {
+            finished_.push_back(data_.name());
+            finished_.push_back(index_.name());
+        }
+        part_ = k;
+        return data_.create(part_file_name(path, k, ".dat"), report_) &&
+               index_.create(part_file_name(path, k, ".off"), report_);
+    }
+
+    // Queues a mask to be made of the outline; it is written when the
+    // index line that follows it is.
+    bool add_mask(OUTLINE outline) {
+        if (!write(workers_.capacity() - 1)) return false;
+        workers_.push(std::move(outline));
+        return true;
+    }
+
+    // The index line of shape in frame; drawn when a mask was just added
+    // for it.
+    void add_line(int frame, int shape, bool drawn, int colour, int opacity) {
+        lines_.push_back({frame, shape, drawn, colour, opacity});
+    }
+
+    // Writes what needs no waiting.
+    bool write_ready() { return write(workers_.capacity()); }
+
+    // Writes everything that waits and closes the files.
+    bool end_part() { return write(0) && data_.close(report_) && index_.close(report_); }
+
+    // Removes every file this run has begun.
+    void discard() {
+        data_.discard();
+        index_.discard();
+        for (const std::string& name : finished_) ::unlink(name.c_str());
+    }
+
+  private:
+    struct LINE {
+        int frame, shape;
+        bool drawn;
+        int colour, opacity;
+    };
+
+    // Writes the waiting lines and their masks in order, waiting for masks
+    // only while more than in_flight are being made.
+    bool write(size_t in_flight) {
+        for (; !lines_.empty(); lines_.pop_front()) {
+            const LINE& l = lines_.front();
+            if (l.drawn) {
+                if (workers_.waiting() <= in_flight && !workers_.oldest_done()) break;
+                if (!write_mask(l.frame, l.shape)) return false;
+            }
+            char line[64];
+            size_t len = index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
+                                    l.colour, l.opacity);
+            if (!index_.write(line, len, report_)) return false;
+        }
+        return true;
+    }
+
+    bool write_mask(int frame, int shape) {
+        std::span<const uint8_t> mask = workers_.oldest();
+        if (data_.size() + static_cast<long long>(mask.size()) > max_bytes_) {
+            report_.report(data_.name(), 0,
+                           "cannot write file: part " + std::to_string(part_) +
+                               " would grow beyond " + std::to_string(max_bytes_) +
+                               " bytes at frame " + std::to_string(frame) +
+                               ", more than its index can address; begin a new part at an "
+                               "earlier frame");
+            return false;
+        }
+        last_offset_[shape] = data_.size();
+        if (!data_.write(mask.data(), mask.size(), report_)) return false;
+        workers_.pop();
+        return true;
+    }
+
+    OUTPUT_FILE data_, index_;
+    std::vector<std::string> finished_;  // the part files this run has closed
+    std::deque<LINE> lines_;
+    std::vector<long long> last_offset_;
+    MASK_WORKERS workers_;
+    const long long max_bytes_;
+    Report& report_;
+    int part_ = 0;
+};
+
 }  // namespace
 
 std::string part_file_name(const std::string& path, int part, const char* extension) {
@@ -164,7 +266,8 @@ int index_opacity(double alpha) {
 }
 
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     Report& report, const RENDER_PROGRESS& progress, const std::string& sequence) {
+                     Report& report, const RENDER_PROGRESS& progress, const std::string& sequence,
+                     const RENDER_OPTIONS& options) {
     auto go_on = [&](int done, int total) { return !progress || progress(done, total); };
     auto cancelled = [&]() {
         report.report(path, 0, "rendering cancelled");
@@ -175,30 +278,24 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     const int shapes = std::min(animator.shape_count, static_cast<int>(animator.per_frame.size()));
 
     std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
-    std::vector<long long> last_offset(shapes, 0);
     RAND_SEQUENCE random;  // every render nudges its outlines alike
-    std::vector<uint8_t> packed(max_packed_size(kMaskWidth, kMaskHeight));
     EVALUATION_ERRORS errors;
+    int threads = options.threads;
+    if (threads == kAllCores) threads = usable_cores() > 1 ? usable_cores() : 0;
+    PART_WRITER out(shapes, threads, options.max_part_bytes, report);
     if (!go_on(0, animator.frame_count)) return cancelled();
 
     const std::array<int, kPartCount> part_start = {0, p1, p2, p3};
     int next_part = 0;
-    OUTPUT_FILE data, index;
-    std::vector<std::string> finished;  // the part files this run has closed
     bool stopped = false;
 
+    // Outlines are evaluated and nudged here, in order; the workers turn
+    // them into masks, which are written in that order with their index lines.
     auto run = [&]() -> bool {
         for (; animator.current < animator.frame_count; ++animator.current) {
             const int f = animator.current;
             if (next_part < kPartCount && f == part_start[next_part]) {
-                if (next_part > 0) {
-                    finished.push_back(data.name());
-                    finished.push_back(index.name());
-                }
-                if (!data.close(report) || !index.close(report)) return false;
-                if (!data.create(part_file_name(path, next_part, ".dat"), report) ||
-                    !index.create(part_file_name(path, next_part, ".off"), report))
-                    return false;
+                if (!out.begin_part(path, next_part)) return false;
                 for (auto& s : last_state) s.reset();
                 ++next_part;
             }
@@ -208,37 +305,24 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
             }
             for (int i = 0; i < shapes; ++i) {
                 FSHAPE& s = animator.shape_at(i);
-                if (!unchanged(last_state[i], s)) {
+                bool drawn = !unchanged(last_state[i], s);
+                if (drawn) {
                     last_state[i] = s.snapshot();
                     PATH outline(2);
                     outline.reset();
                     errors.evaluate(s, outline, i, doc.template_name(i));
-                    size_t n = draw_packed_mask(prepare_outline(outline, s.get_width(), random),
-                                                kMaskWidth, kMaskHeight, packed.data());
-                    last_offset[i] = data.size();
-                    if (last_offset[i] > INT_MAX) {
-                        report.report(data.name(), 0,
-                                      "cannot write file: the part is too large for its index "
-                                      "(offsets beyond 2147483647 bytes); use more partitions");
+                    if (!out.add_mask(prepare_outline(outline, s.get_width(), random)))
                         return false;
-                    }
-                    if (!data.write(packed.data(), n, report)) return false;
                 }
-                char line[64];
-                size_t len = index_line(line, i, static_cast<int>(last_offset[i]), s.get_colour(),
-                                        index_opacity(s.get_alpha()));
-                if (!index.write(line, len, report)) return false;
+                out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));
             }
+            if (!out.write_ready()) return false;
         }
-        return data.close(report) && index.close(report);
+        return out.end_part();
     };
     bool ok = run();
 
-    if (stopped) {
-        data.discard();
-        index.discard();
-        for (const std::string& name : finished) ::unlink(name.c_str());
-    }
+    if (stopped) out.discard();
     for (const EVAL_ERROR& e : errors.errors)
         report.report(sequence, 0, "template " + e.template_name + ": " + e.message);
     if (stopped) return cancelled();

@@ -13,6 +13,17 @@ using RENDER_PROGRESS = std::function<bool(int frames_done, int frames_total)>;
 // frames_total while the animation is still being precalculated.
 constexpr int kFramesNotKnown = -1;
 
+constexpr int kAllCores = -1;
+
+// How a render runs.  The masks and files are the same whatever is chosen.
+struct RENDER_OPTIONS {
+    // Threads that rasterise beside the caller's: 0 rasterises on the
+    // caller's thread, kAllCores uses one per processor the process may run on.
+    int threads = kAllCores;
+    // The index holds offsets as ints, so no part may grow beyond this.
+    long long max_part_bytes = 2147483647;
+};
+
 // Renders the document's animation into briefing files in the folder path:
 // part<k>.dat holds the packed coverage masks of part k, part<k>.off one index
 // line per shape and frame ("shape offset colour opacity", CR LF).  Parts
@@ -34,9 +45,12 @@ constexpr int kFramesNotKnown = -1;
 // met while shapes are evaluated never stop it: each template's first error
 // is reported once after the run, naming the sequence when one is given.
 // The built animator stays in the document.
+//
+// A part whose .dat file would grow beyond options.max_part_bytes stops the
+// run like a file error, naming the part and the frame.
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
                      Report& report, const RENDER_PROGRESS& progress = {},
-                     const std::string& sequence = {});
+                     const std::string& sequence = {}, const RENDER_OPTIONS& options = {});
 
 // The name of part k's file with the given extension (".dat" or ".off"):
 // the folder and "part<k><ext>" joined with "/" (the bare name for an empty

@@ -129,6 +129,22 @@ TEST_F(BatchRun, RendersEveryGoodLineAndReportsTheRest) {
         << report.items[2].format();
 }
 
+// Nothing a batch rendered before changes the bytes of a later line.
+TEST_F(BatchRun, LaterLinesWriteTheSameFilesAsTheFirst) {
+    std::string progress, text;
+    for (int n = 1; n <= 5; ++n)
+        text += dir + "/out/" + std::to_string(n) + " " + dir + "/seq.kfs 5\n";
+    ASSERT_EQ(run(text, &progress), BATCH_STATUS::done);
+    for (int k = 0; k < 2; ++k) {
+        for (const char* ext : {".dat", ".off"}) {
+            std::string first = read_file(part_file_name(dir + "/out/1", k, ext));
+            EXPECT_FALSE(first.empty());
+            EXPECT_TRUE(first == read_file(part_file_name(dir + "/out/5", k, ext)))
+                << "part" << k << ext;
+        }
+    }
+}
+
 TEST_F(BatchRun, CommentsAloneRenderNothing) {
     std::string progress;
     EXPECT_EQ(run("# nothing\n   # to do\n", &progress), BATCH_STATUS::done);

@@ -111,6 +111,58 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
     }
 }
 
+// The files depend on the sequence alone: not on what the process rendered
+// before, nor on how many threads rasterise.
+TEST_F(Briefing, SameSequenceGivesTheSameFilesOnAnyNumberOfThreads) {
+    auto doc = make_doc();
+    two_triangles(*doc);
+    doc->add_shape("Tri");  // a stroke over the triangles
+    doc->frames.add(2, 0, key({{0, 0}, {200, 150}, {20, 140}}, 255, 3));
+    doc->frames.add(2, 100, key({{30, 10}, {260, 150}, {90, 160}}, 255, 5));
+    std::string expected[2];
+    int run = 0;
+    for (int threads : {0, 0, 3, 1, 0}) {
+        SCOPED_TRACE("run " + std::to_string(run) + ", " + std::to_string(threads) + " threads");
+        std::string out = dir + "/run" + std::to_string(run++);
+        ::mkdir(out.c_str(), 0777);
+        RENDER_OPTIONS options;
+        options.threads = threads;
+        ASSERT_TRUE(render_briefing(*doc, out, 40, 0, 0, report, {}, {}, options));
+        for (int k = 0; k < 2; ++k) {
+            std::string bytes = read_file(part_file_name(out, k, ".dat")) +
+                                read_file(part_file_name(out, k, ".off"));
+            if (run == 1) expected[k] = bytes;
+            EXPECT_TRUE(bytes == expected[k]) << "part " << k;
+        }
+    }
+}
+
+// Offsets are ints in the index: a part that would grow beyond the limit
+// stops the run, naming the part and the frame, before any offset wraps.
+TEST_F(Briefing, PartTooLargeForItsIndexStopsTheRun) {
+    auto doc = make_doc();
+    two_triangles(*doc);
+    std::string out = dir + "/large";
+    ::mkdir(out.c_str(), 0777);
+    RENDER_OPTIONS options;
+    options.max_part_bytes = 40000;
+    for (int threads : {0, 2}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        report.items.clear();
+        options.threads = threads;
+        EXPECT_FALSE(render_briefing(*doc, out, 30, 0, 0, report, {}, {}, options));
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(report.items[0].file, part_file_name(out, 1, ".dat"));
+        const std::string& text = report.items[0].text;
+        EXPECT_NE(text.find("part 1 would grow beyond 40000 bytes at frame "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("begin a new part"), std::string::npos) << text;
+        EXPECT_LE(read_file(part_file_name(out, 1, ".dat")).size(), 40000u);
+        // With the frames split into more parts, each stays below the limit.
+        EXPECT_TRUE(render_briefing(*doc, out, 25, 50, 75, report, {}, {}, options));
+    }
+}
+
 TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
     struct Case {
         const char* name;
