@@ -1,17 +1,11 @@
 #include "render/briefing.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,6 +15,7 @@
 #include "geometry/path.h"
 #include "render/mask_pack.h"
 #include "render/mask_workers.h"
+#include "render/part_files.h"
 #include "render/raster.h"
 #include "shapes/evaluation_errors.h"
 
@@ -29,102 +24,6 @@ namespace {
 constexpr int kPartCount = 4;
 constexpr double kSamePosition = 1e-7;  // closer than this, a slot has not moved
 constexpr int kOpacityScale = 204;      // the player's full opacity
-constexpr size_t kFileBuffer = 1 << 16;
-
-struct FILE_CLOSE {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSE>;
-
-// One output file of a part: every failure is reported with the file's name
-// and the system's reason, and the caller stops.
-class OUTPUT_FILE {
-  public:
-    // Creates or empties the file, keeping other writers out: the lock is
-    // taken before the old content is cut, so a second run writing the same
-    // folder fails instead of truncating what the first is writing.
-    bool create(std::string name, Report& report) {
-        name_ = std::move(name);
-        errno = 0;
-        int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return fail(report, "cannot create file");
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int e = errno;
-            ::close(fd);
-            if (e == EWOULDBLOCK) {
-                report.report(name_, 0, "cannot create file: another program is writing it");
-                return false;
-            }
-            errno = e;
-            return fail(report, "cannot create file");
-        }
-        struct stat info;
-        // Only a file with content is cut: the file system takes cutting even
-        // an empty file as a reason to write it out at once when it is closed.
-        if (::fstat(fd, &info) != 0 ||
-            (S_ISREG(info.st_mode) && info.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
-            int e = errno;
-            ::close(fd);
-            errno = e;
-            return fail(report, "cannot create file");
-        }
-        file_.reset(::fdopen(fd, "wb"));
-        if (!file_) {
-            int e = errno;
-            ::close(fd);
-            errno = e;
-            return fail(report, "cannot create file");
-        }
-        // Masks come in pieces of a few hundred bytes to a few hundred
-        // kilobytes; a larger buffer saves most of the system calls.
-        std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBuffer);
-        size_ = 0;
-        return true;
-    }
-
-    bool write(const void* data, size_t n, Report& report) {
-        errno = 0;
-        if (std::fwrite(data, 1, n, file_.get()) != n) return fail(report, "cannot write file");
-        size_ += static_cast<long long>(n);
-        return true;
-    }
-
-    // Flushes and closes; a write that only fails here (disk full) is caught.
-    bool close(Report& report) {
-        if (!file_) return true;
-        errno = 0;
-        bool flushed = std::fflush(file_.get()) == 0;
-        int flush_errno = errno;
-        bool closed = std::fclose(file_.release()) == 0;
-        if (!flushed) errno = flush_errno;
-        if (!flushed || !closed) return fail(report, "cannot write file");
-        return true;
-    }
-
-    // Closes the file and removes it, still holding the lock while the name
-    // goes, so no other writer's file is removed in its place.
-    void discard() {
-        if (!file_) return;
-        ::unlink(name_.c_str());
-        file_.reset();
-    }
-
-    long long size() const { return size_; }
-    const std::string& name() const { return name_; }
-
-  private:
-    bool fail(Report& report, const char* what) {
-        int e = errno;
-        report.report(name_, 0,
-                      std::string(what) + ": " + (e ? std::strerror(e) : "unknown error"));
-        file_.reset();
-        return false;
-    }
-
-    std::string name_;
-    FILE_PTR file_;
-    long long size_ = 0;
-};
 
 // Whether shape s still has the positions and width of its last mask.
 bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
@@ -167,15 +66,11 @@ class PART_WRITER {
     // Finishes the open part, if any, and creates the files of part k.
     bool begin_part(const std::string& path, int k) {
         if (!end_part()) return false;
-        if (k > 0) {
-            finished_.push_back(data_.name());
-            finished_.push_back(index_.name());
-        }
-        part_ = k;
+        path_ = path;
+        parts_ = k + 1;
         return data_.create(part_file_name(path, k, ".dat"), report_) &&
                index_.create(part_file_name(path, k, ".off"), report_);
     }
-
     // Queues a mask to be made of the outline; it is written when the
     // index line that follows it is.
     bool add_mask(OUTLINE outline) {
@@ -196,11 +91,31 @@ class PART_WRITER {
     // Writes everything that waits and closes the files.
     bool end_part() { return write(0) && data_.close(report_) && index_.close(report_); }
 
-    // Removes every file this run has begun.
+    // Ends the last part and puts every part file in place of the old
+    // briefing's; parts of the old one beyond the new ones are removed.
+    bool finish() {
+        if (!end_part()) return false;
+        for (int k = 0; k < kPartCount; ++k) {
+            for (const char* ext : {".dat", ".off"}) {
+                const std::string name = part_file_name(path_, k, ext);
+                if (k < parts_) {
+                    if (!put_in_place(name, report_)) return false;
+                } else {
+                    ::unlink(name.c_str());
+                }
+            }
+        }
+        return true;
+    }
+
+    // Removes every file this run has begun; the old briefing stays.
     void discard() {
         data_.discard();
         index_.discard();
-        for (const std::string& name : finished_) ::unlink(name.c_str());
+        for (int k = 0; k < parts_; ++k) {
+            for (const char* ext : {".dat", ".off"})
+                ::unlink((part_file_name(path_, k, ext) + OUTPUT_FILE::kUnfinished).c_str());
+        }
     }
 
   private:
@@ -231,7 +146,7 @@ class PART_WRITER {
         std::span<const uint8_t> mask = workers_.oldest();
         if (data_.size() + static_cast<long long>(mask.size()) > max_bytes_) {
             report_.report(data_.name(), 0,
-                           "cannot write file: part " + std::to_string(part_) +
+                           "cannot write file: part " + std::to_string(parts_ - 1) +
                                " would grow beyond " + std::to_string(max_bytes_) +
                                " bytes at frame " + std::to_string(frame) +
                                ", more than its index can address; begin a new part at an "
@@ -245,13 +160,13 @@ class PART_WRITER {
     }
 
     OUTPUT_FILE data_, index_;
-    std::vector<std::string> finished_;  // the part files this run has closed
+    std::string path_;
+    int parts_ = 0;  // parts begun
     std::deque<LINE> lines_;
     std::vector<long long> last_offset_;
     MASK_WORKERS workers_;
     const long long max_bytes_;
     Report& report_;
-    int part_ = 0;
 };
 
 }  // namespace
@@ -275,6 +190,13 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     };
     if (!go_on(0, kFramesNotKnown)) return cancelled();
     FRAME_ANIMATOR& animator = doc.rebuild_animator();
+    if (animator.frame_count <= 0) {
+        report.report(sequence.empty() ? path : sequence, 0,
+                      "no frames to render: the last keyframe is frame 0");
+        return false;
+    }
+    FOLDER_LOCK folder;
+    if (!folder.take(path, report)) return false;
     const int shapes = std::min(animator.shape_count, static_cast<int>(animator.per_frame.size()));
 
     std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
@@ -318,11 +240,11 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
             }
             if (!out.write_ready()) return false;
         }
-        return out.end_part();
+        return out.finish();
     };
     bool ok = run();
 
-    if (stopped) out.discard();
+    if (!ok) out.discard();
     for (const EVAL_ERROR& e : errors.errors)
         report.report(sequence, 0, "template " + e.template_name + ": " + e.message);
     if (stopped) return cancelled();
