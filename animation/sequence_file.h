@@ -29,4 +29,7 @@ bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
 // fails; the document then holds what was read so far.  Keyframe lines naming
 // a shape not declared before them or a frame outside 0..kMaxSequenceFrame
 // are skipped with a report giving the line; the rest of the file loads.
+// A template the template file lacks is reported once, at its first TEMPLATE
+// line, and listed in missing_templates; its shapes still load and draw
+// nothing.
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);

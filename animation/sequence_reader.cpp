@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,7 @@ void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int lin
 
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
     doc.empty();
+    doc.missing_templates.clear();
     errno = 0;
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -84,6 +86,14 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
             trim_line(std::string_view(buffer.data, static_cast<size_t>(length)));
         if (line.empty()) break;
         if (auto name = template_name_of(line)) {
+            if (!doc.templates.defines(*name) &&
+                std::find(doc.missing_templates.begin(), doc.missing_templates.end(), *name) ==
+                    doc.missing_templates.end()) {
+                doc.missing_templates.push_back(*name);
+                doc.report->report(
+                    path, line_number,
+                    "template \"" + *name + "\" is not in template.set; its shape draws nothing");
+            }
             doc.add_shape(*name);
         } else {
             read_keyframe_line(doc, path, line_number, line);

@@ -193,6 +193,9 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, Re
             cancel = !tell(BATCH_STAGE::rendering);
             return !cancel;
         };
+        // A shape whose template is missing draws nothing: the briefing is
+        // written, but the line did not render what it names.
+        if (!doc.missing_templates.empty()) status = BATCH_STATUS::some_failed;
         if (!render_briefing(doc, output, job.p1, job.p2, job.p3, report, frames, sequence)) {
             if (!tell(BATCH_STAGE::render_failed)) cancel = true;
             status = BATCH_STATUS::some_failed;

@@ -43,7 +43,8 @@ void make_folders(const std::string& path);
 
 enum class BATCH_STATUS {
     done = 0,         // every line read, loaded and rendered
-    some_failed = 1,  // a bad line, or a sequence that did not load or render
+    some_failed = 1,  // a bad line, a sequence that did not load or render, or one naming
+                      // a template the template file lacks
     cannot_open = 2,  // the batch file could not be read at all
     cancelled = 3,    // the progress hook stopped the run
 };
