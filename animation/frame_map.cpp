@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "animation/number_text.h"
+#include "base/number_text.h"
 
 int FRAME_MAP::add(int shape, int frame, const SHAPE_KEY& key) {
     auto [it, inserted] = keys.try_emplace({shape, frame}, key);

@@ -2,7 +2,7 @@
 
 #include "animation/pose.h"
 
-SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(Report& report_sink, const std::string& template_path,
+SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(REPORT& report_sink, const std::string& template_path,
                                      const std::string& strings_path)
     : templates(template_path, report_sink),
       strings(strings_path, report_sink),

@@ -6,7 +6,7 @@
 
 #include "animation/frame_animator.h"
 #include "animation/frame_map.h"
-#include "geometry/report.h"
+#include "base/report.h"
 #include "shapes/shape.h"
 #include "templates/strlng.h"
 #include "templates/template_loader.h"
@@ -27,14 +27,14 @@ class SEQUENCE_DOCUMENT {
     int selected = 0;
     int current_frame = 0;
     bool batch = false;
-    Report* report;  // where file and template problems go
+    REPORT* report;  // where file and template problems go
     // Templates the sequence read last names but the template file lacks:
     // their shapes draw nothing.
     std::vector<std::string> missing_templates;
 
     // Reads template_path and strings_path (the editor passes "template.set"
     // and "strlng.ini"); never fails.
-    SEQUENCE_DOCUMENT(Report& report, const std::string& template_path = "template.set",
+    SEQUENCE_DOCUMENT(REPORT& report, const std::string& template_path = "template.set",
                       const std::string& strings_path = "strlng.ini");
     ~SEQUENCE_DOCUMENT();
     SEQUENCE_DOCUMENT(const SEQUENCE_DOCUMENT&) = delete;

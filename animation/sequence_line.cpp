@@ -2,28 +2,18 @@
 
 #include <cstdint>
 
-#include "animation/number_text.h"
+#include "base/number_text.h"
+#include "base/text.h"
 
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kTemplateWord = "TEMPLATE";
 
 }  // namespace
 
-std::string_view trim_line(std::string_view line) {
-    size_t begin = line.find_first_not_of(kWhiteSpace);
-    if (begin == std::string_view::npos) return {};
-    size_t end = line.find_last_not_of(kWhiteSpace);
-    return line.substr(begin, end - begin + 1);
-}
-
 std::optional<std::string> template_name_of(std::string_view line) {
     if (line.substr(0, line.find(' ')) != kTemplateWord) return std::nullopt;
-    std::string_view rest = line.substr(kTemplateWord.size());
-    size_t start = rest.find_first_not_of(kWhiteSpace);
-    if (start == std::string_view::npos) return std::string();
-    rest.remove_prefix(start);
+    const std::string_view rest = trim_left(line.substr(kTemplateWord.size()));
     return std::string(rest.substr(0, rest.find(' ')));
 }
 

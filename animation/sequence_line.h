@@ -9,10 +9,6 @@
 // How the sequence reader takes a line apart.  It is more tolerant than the
 // writer: these rules decide what any hand-edited line means.
 
-// The line without leading and trailing white space (space, tab, CR, LF,
-// vertical tab, form feed).
-std::string_view trim_line(std::string_view line);
-
 // The template name when the line's first word (up to the first space; a tab
 // does not end it) is "TEMPLATE": the next word, leading white space skipped,
 // up to the next space.  No value for every other line.

@@ -9,12 +9,11 @@
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "animation/sequence_line.h"
+#include "base/file_handle.h"
+#include "base/text.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
 // getline's buffer, which it grows with realloc.
 struct LINE_BUFFER {
     char* data = nullptr;
@@ -64,7 +63,7 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
     doc.empty();
     doc.missing_templates.clear();
     errno = 0;
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         report_error(doc, path, 0, "cannot open sequence file");
         return false;
@@ -82,8 +81,7 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
             break;  // end of the file
         }
         ++line_number;
-        std::string_view line =
-            trim_line(std::string_view(buffer.data, static_cast<size_t>(length)));
+        std::string_view line = trim(std::string_view(buffer.data, static_cast<size_t>(length)));
         if (line.empty()) break;
         if (auto name = template_name_of(line)) {
             if (!doc.templates.defines(*name) &&

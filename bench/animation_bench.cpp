@@ -27,14 +27,14 @@ const std::string kStrings = std::string(TAMLOR_SOURCE_DIR) + "/examples/strlng.
 const std::string kTemplate = "CurvedArrow";
 constexpr int kShapes = 50;
 
-class Quiet : public Report {
+class QUIET_REPORT : public REPORT {
   public:
     void report(const REPORT_ITEM&) override {}
 };
 
 // A document of kShapes shapes with keyframes every `step` frames, so that
 // last_frame is `frames`.
-std::unique_ptr<SEQUENCE_DOCUMENT> make_document(Report& report, int frames, int step) {
+std::unique_ptr<SEQUENCE_DOCUMENT> make_document(REPORT& report, int frames, int step) {
     auto doc = std::make_unique<SEQUENCE_DOCUMENT>(report, kTemplateSet, kStrings);
     std::mt19937 rng(4711);
     std::uniform_real_distribution<double> coord(0, 768);
@@ -71,7 +71,7 @@ void set_memory_counters(benchmark::State& state, size_t bytes, int frames) {
 }
 
 void BM_BuildAnimator(benchmark::State& state) {
-    Quiet quiet;
+    QUIET_REPORT quiet;
     const int frames = static_cast<int>(state.range(0));
     auto doc = make_document(quiet, frames, 10);
     size_t bytes = 0;
@@ -122,7 +122,7 @@ void interpolate_all(const SEQUENCE_DOCUMENT& doc, int frames) {
 }
 
 void BM_InterpolateOnly(benchmark::State& state) {
-    Quiet quiet;
+    QUIET_REPORT quiet;
     const int frames = 2000;
     auto doc = make_document(quiet, frames, 10);
     for (auto _ : state) interpolate_all(*doc, frames);
@@ -133,7 +133,7 @@ BENCHMARK(BM_InterpolateOnly)->Unit(benchmark::kMillisecond);
 // Both in the same iterations, so that the ratio compares like with like.
 void BM_BuildVersusInterpolation(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
-    Quiet quiet;
+    QUIET_REPORT quiet;
     const int frames = 2000;
     auto doc = make_document(quiet, frames, 10);
     clock::duration build{}, raw{};
@@ -164,7 +164,7 @@ std::string temp_file(const char* stem) {
 
 // 50 shapes x 200 keyframes.
 void BM_SaveSequence(benchmark::State& state) {
-    Quiet quiet;
+    QUIET_REPORT quiet;
     auto doc = make_document(quiet, 1990, 10);
     const std::string path = temp_file("save");
     for (auto _ : state) {
@@ -177,7 +177,7 @@ void BM_SaveSequence(benchmark::State& state) {
 BENCHMARK(BM_SaveSequence)->Unit(benchmark::kMillisecond);
 
 void BM_SequenceText(benchmark::State& state) {
-    Quiet quiet;
+    QUIET_REPORT quiet;
     auto doc = make_document(quiet, 1990, 10);
     for (auto _ : state) benchmark::DoNotOptimize(sequence_text(*doc));
     state.counters["keyframes"] = doc->frames.size();
@@ -185,7 +185,7 @@ void BM_SequenceText(benchmark::State& state) {
 BENCHMARK(BM_SequenceText)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSequence(benchmark::State& state) {
-    Quiet quiet;
+    QUIET_REPORT quiet;
     auto doc = make_document(quiet, 1990, 10);
     const std::string path = temp_file("load");
     if (!write_sequence(*doc, path)) state.SkipWithError("save failed");

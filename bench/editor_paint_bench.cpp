@@ -18,8 +18,8 @@
 #include "animation/pose.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
+#include "base/image.h"
 #include "editor/logic/view_paint.h"
-#include "render/image.h"
 #include "render/raster.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "preview/briefing.h"
 #include "preview/frame_composer.h"
 #include "preview/mask_decoder.h"
@@ -140,8 +140,8 @@ void BM_decode(benchmark::State& state) {
 void BM_compose(benchmark::State& state) {
     const BRIEFING b = briefing_of(scene(int(state.range(0))));
     FRAME_COMPOSER composer(b);
-    CollectingReport report;
-    RGB_IMAGE frame;
+    COLLECTING_REPORT report;
+    IMAGE frame;
     composer.compose(0, frame, report);  // fills the cache
     for (auto _ : state) {
         composer.compose(0, frame, report);

@@ -30,8 +30,8 @@
 
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
+#include "base/image.h"
 #include "render/briefing.h"
-#include "render/image.h"
 #include "render/mask_pack.h"
 #include "render/mask_workers.h"
 #include "render/raster.h"
@@ -45,7 +45,7 @@ constexpr int kPart1 = 100;
 constexpr int kPart2 = 200;
 
 struct DEMO {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     std::unique_ptr<SEQUENCE_DOCUMENT> doc;
     std::string out;                           // scratch folder
     std::vector<std::pair<int, int>> redrawn;  // (frame, shape) pairs that got a mask

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/report.h"
 #include "fuzz_target.h"
-#include "geometry/report.h"
 #include "preview/briefing.h"
 #include "preview/briefing_checker.h"
 #include "preview/frame_composer.h"
@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_file(dir / "part0.dat", dat, dat_size);
     write_file(dir / "part0.off", off, off_size);
 
-    CollectingReport report;
+    COLLECTING_REPORT report;
     BRIEFING briefing;
     if (load_briefing(dir, briefing, report)) {
         check_briefing(briefing, report);
         FRAME_COMPOSER composer(briefing);
-        RGB_IMAGE frame;
+        IMAGE frame;
         // Composing is linear in the frames; a few show every code path.
         constexpr int kMaxFrames = 8;
         for (int f = 0; f < briefing.frame_count() && f < kMaxFrames; ++f)

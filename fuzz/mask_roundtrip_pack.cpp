@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "render/image.h"
+#include "base/image.h"
 #include "render/mask_pack.h"
 
 std::vector<uint8_t> pack_with_renderer(const uint8_t* pixels, int width, int height) {

@@ -11,8 +11,8 @@
 
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
+#include "base/report.h"
 #include "fuzz_target.h"
-#include "geometry/report.h"
 
 #ifndef TAMLOR_SOURCE_DIR
 #define TAMLOR_SOURCE_DIR "."
@@ -25,7 +25,7 @@ std::string scratch_file(const char* what) {
 }
 
 SEQUENCE_DOCUMENT& document() {
-    static CollectingReport report;
+    static COLLECTING_REPORT report;
     static SEQUENCE_DOCUMENT doc(report, TAMLOR_SOURCE_DIR "/examples/template.set",
                                  TAMLOR_SOURCE_DIR "/examples/strlng.ini");
     report.items.clear();

@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             m.run();
         } catch (const error& e) {
-            if (e.error_kind < 0 || e.error_kind > 7) std::abort();
+            // Kinds 3 and 4 are reserved: no word raises them.
+            const int k = e.error_kind;
+            if (k < 0 || k > kPathTooLong || k == kIntegerExpected || k == kDoubleExpected)
+                std::abort();
         }
     }
     if (out.count < 0 || out.items[out.count].code != ART_END) std::abort();

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/report.h"
 #include "fuzz_target.h"
-#include "geometry/report.h"
 #include "shapes/evaluation_errors.h"
 #include "templates/template_loader.h"
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
 
-    CollectingReport report;
+    COLLECTING_REPORT report;
     TemplateLoader loader(path, report);
     std::remove(path.c_str());
 

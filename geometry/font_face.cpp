@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "geometry/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ constexpr BUILTIN kBuiltins[] = {
     {"POLYDRAW", word_polydraw, 0, "( q -- )  draw path q"},
     {"BEZLEFT", word_bezleft, 0, "( p0 p1 p2 p3 t -- r0 r1 r2 r3 )  cubic cut at t"},
     {"POLYTRANS", word_polytrans, 0, "( q a b -- r )  path q fitted onto segment a-b"},
-    // Accepted for older templates; they do nothing.
+    // Names a template may use that have no effect: compiled, and ignored.
     {"GCP", word_nothing, 0, "( -- )  does nothing"},
     {"BEZIERTICKS", word_nothing, 0, "( -- )  does nothing"},
     {"END", word_nothing, 0, "( -- )  does nothing"},

@@ -4,8 +4,9 @@ namespace {
 
 // Indexed by error_kind.
 constexpr const char* kMessages[] = {
-    "Stack underflow", "Type mismatch",         "Undefined function",  "Integer expected",
-    "Double expected", "Path begin unexpected", "Path end unexpected", "Three nums unexpected",
+    "Stack underflow",     "Type mismatch",         "Undefined function",  "Integer expected",
+    "Double expected",     "Path begin unexpected", "Path end unexpected", "Three nums unexpected",
+    "Number out of range", "Path without extent",   "Path too long",
 };
 constexpr int kKindCount = sizeof(kMessages) / sizeof(kMessages[0]);
 

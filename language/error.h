@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-// The one exception of the template language.  error_kind 0..7 selects a fixed
+// The one exception of the template language.  error_kind selects a fixed
 // message; what() gives the fuller text when the raiser supplied one
 // ("Undefined function called: NAME").
 class error : public std::exception {
@@ -14,7 +14,8 @@ class error : public std::exception {
     explicit error(int kind, std::string detail = {})
         : error_kind(kind), detail_(std::move(detail)) {}
 
-    // The fixed text for error_kind ("Stack underflow", ...).
+    // The fixed text for error_kind ("Stack underflow", ...); "Unknown error"
+    // for a number that is no ERROR_KIND.
     virtual const char* message() const noexcept;
     // The fuller text when the raiser gave one, else message().
     const char* what() const noexcept override;
@@ -25,14 +26,23 @@ class error : public std::exception {
     std::string detail_;
 };
 
-// The error kinds, by what raises them.
-enum {
-    kStackUnderflow = 0,
-    kTypeMismatch = 1,
-    kUndefinedFunction = 2,
-    kIntegerExpected = 3,  // reserved
-    kDoubleExpected = 4,   // reserved
-    kPathBeginUnexpected = 5,
-    kPathEndUnexpected = 6,
-    kThreeNumsUnexpected = 7,
+// The kinds of error, the numbers the programs print beside the message.
+// Kinds 0 to 7 are the language's own; 8 and above are limits of this
+// implementation that a well-formed template can still meet.
+enum ERROR_KIND : int {
+    kStackUnderflow = 0,       // "Stack underflow": a word finds too few values
+    kTypeMismatch = 1,         // "Type mismatch": a value of the wrong type
+    kUndefinedFunction = 2,    // "Undefined function": a call of a word never defined
+    kIntegerExpected = 3,      // "Integer expected": raised by no word
+    kDoubleExpected = 4,       // "Double expected": raised by no word
+    kPathBeginUnexpected = 5,  // "Path begin unexpected": "[" inside a path literal
+    kPathEndUnexpected = 6,    // "Path end unexpected": "]" without a path or mid-segment
+    kThreeNumsUnexpected = 7,  // "Three nums unexpected": a path literal token not "x,y,t"
+    kNumberOutOfRange = 8,     // "Number out of range": a slot index or tick count outside
+                               // what the shape or the tick walk has (PIVOT, SPECIAL,
+                               // TICKSCNUM)
+    kPathWithoutExtent = 9,    // "Path without extent": a path with no length or width to
+                               // measure by (TICKSCNUM, POLYTRANS)
+    kPathTooLong = 10,         // "Path too long": a path would outgrow its element limit
+                               // (POLYDRAW)
 };

@@ -55,7 +55,8 @@ void word_polydraw(FMACHINE& m, int);
 void word_bezleft(FMACHINE& m, int);
 void word_polytrans(FMACHINE& m, int);
 
-// Words kept so that older templates still compile; they do nothing.
+// Words a template set may name that have no effect: accepted, so that such a
+// set compiles, and ignored.
 void word_nothing(FMACHINE& m, int);
 
 }  // namespace FORTH

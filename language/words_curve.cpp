@@ -60,12 +60,12 @@ void word_tickscnum(FMACHINE& m, int) {
     // kMaxTicks is the most the tick walk draws; refusing more keeps a count
     // from being quietly lowered.
     if (!(count >= 1 && count <= kMaxTicks)) {
-        m.raise(kIntegerExpected,
+        m.raise(kNumberOutOfRange,
                 "TICKSCNUM: the tick count must be 1.." + std::to_string(kMaxTicks));
     }
     const double length = path_length(q);
     if (!(length > 0 && std::isfinite(length))) {
-        m.raise(kDoubleExpected, "TICKSCNUM: the path has no length to put ticks on");
+        m.raise(kPathWithoutExtent, "TICKSCNUM: the path has no length to put ticks on");
     }
     add_ticks(q, out, static_cast<int>(count), tick);
     m.drop(3);
@@ -76,8 +76,8 @@ void word_polydraw(FMACHINE& m, int) {
     const PATH& q = m.path_at(0);
     PATH& target = m.target();
     if (q.count > kMaxPathElements - target.count) {
-        m.raise(kTypeMismatch, "POLYDRAW: the path would grow beyond " +
-                                   std::to_string(kMaxPathElements) + " elements");
+        m.raise(kPathTooLong, "POLYDRAW: the path would grow beyond " +
+                                  std::to_string(kMaxPathElements) + " elements");
     }
     append_path(target, q);
     m.drop(1);
@@ -102,7 +102,7 @@ void word_polytrans(FMACHINE& m, int) {
     const PATH& q = m.path_at(2);
     const double w = path_box(q).width();
     if (!(w > 0 && std::isfinite(w))) {
-        m.raise(kDoubleExpected, "POLYTRANS: the path has no width to map onto the segment");
+        m.raise(kPathWithoutExtent, "POLYTRANS: the path has no width to map onto the segment");
     }
     PATH result = fit_to_segment(q, a, b);
     m.drop(3);

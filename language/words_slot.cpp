@@ -5,19 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/number_text.h"
 #include "language/machine.h"
 #include "language/words.h"
 
 namespace FORTH {
 
 namespace {
-
-std::string number_text(double x) {
-    if (std::isnan(x)) return "nan";
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, end);
-}
 
 int slot_count(const FMACHINE& m) {
     return m.shape_points ? static_cast<int>(m.shape_points->size()) : 0;
@@ -34,7 +28,7 @@ int to_index(FMACHINE& m, double x, int limit, const char* word, const char* wha
         } else {
             text += " is outside 0.." + std::to_string(limit - 1);
         }
-        m.raise(kIntegerExpected, text);
+        m.raise(kNumberOutOfRange, text);
     }
     return static_cast<int>(whole);
 }

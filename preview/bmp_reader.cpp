@@ -25,8 +25,8 @@ unsigned le16(const std::uint8_t* p) {
 
 }  // namespace
 
-std::optional<RGB_IMAGE> decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name,
-                                    Report& report) {
+std::optional<IMAGE> decode_bmp(std::span<const std::uint8_t> bytes, const std::string& name,
+                                REPORT& report) {
     auto fail = [&](const std::string& text) {
         report.report(name, 0, text);
         return std::nullopt;
@@ -71,22 +71,22 @@ std::optional<RGB_IMAGE> decode_bmp(std::span<const std::uint8_t> bytes, const s
         return fail("damaged BMP: pixel data cut short (" + std::to_string(needed) +
                     " bytes expected from offset " + std::to_string(data_offset) + ")");
 
-    RGB_IMAGE image{int(width), int(height)};
+    IMAGE image = colour_image(int(width), int(height));
     const std::size_t step = bits / 8;
     for (int y = 0; y < image.height; ++y) {
         const int file_row = top_down ? y : image.height - 1 - y;
         const std::uint8_t* src = b + data_offset + std::size_t(file_row) * stride;
         std::uint8_t* dst = image.row(y);
-        for (int x = 0; x < image.width; ++x, src += step, dst += 3) {
-            dst[0] = src[2];
-            dst[1] = src[1];
-            dst[2] = src[0];
+        if (step == 3) {
+            std::memcpy(dst, src, std::size_t(image.width) * 3);  // blue, green, red already
+            continue;
         }
+        for (int x = 0; x < image.width; ++x, src += step, dst += 3) std::memcpy(dst, src, 3);
     }
     return image;
 }
 
-std::optional<RGB_IMAGE> read_bmp(const std::filesystem::path& path, Report& report) {
+std::optional<IMAGE> read_bmp(const std::filesystem::path& path, REPORT& report) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         report.report(path.string(), 0, std::string("cannot open: ") + std::strerror(errno));

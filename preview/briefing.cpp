@@ -3,18 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
+
+#include "base/briefing_format.h"
+#include "base/file_handle.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FILE_PTR = std::unique_ptr<std::FILE, FileCloser>;
-
-bool read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& out, Report& report) {
-    FILE_PTR file(std::fopen(path.c_str(), "rb"));
+bool read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& out, REPORT& report) {
+    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         report.report(path.string(), 0, std::string("cannot open: ") + std::strerror(errno));
         return false;
@@ -29,10 +26,6 @@ bool read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& out
         return false;
     }
     return true;
-}
-
-std::filesystem::path part_file(const std::filesystem::path& dir, int k, const char* extension) {
-    return dir / ("part" + std::to_string(k) + extension);
 }
 
 bool is_file(const std::filesystem::path& path) {
@@ -82,7 +75,7 @@ std::vector<std::size_t> find_frame_starts(std::span<const INDEX_LINE> lines) {
     return starts;
 }
 
-bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, Report& report) {
+bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, REPORT& report) {
     out = BRIEFING{};
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
@@ -91,9 +84,9 @@ bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, Report& repo
         return false;
     }
     int k = 0;
-    for (; k < kMaxParts; ++k) {
-        const auto data_path = part_file(dir, k, ".dat");
-        const auto index_path = part_file(dir, k, ".off");
+    for (; k < kPartCount; ++k) {
+        const auto data_path = dir / part_file(k, kMaskExtension);
+        const auto index_path = dir / part_file(k, kIndexExtension);
         if (!is_file(data_path) || !is_file(index_path)) break;
         BRIEFING_PART part;
         part.number = k;
@@ -109,9 +102,9 @@ bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, Report& repo
         part.frame_starts = find_frame_starts(part.lines);
         out.parts.push_back(std::move(part));
     }
-    for (; k < kMaxParts; ++k)
-        for (const char* extension : {".dat", ".off"})
-            if (const auto path = part_file(dir, k, extension); is_file(path))
+    for (; k < kPartCount; ++k)
+        for (const char* extension : {kMaskExtension, kIndexExtension})
+            if (const auto path = dir / part_file(k, extension); is_file(path))
                 out.stray_files.push_back(path.string());
     if (out.parts.empty()) {
         report.report(dir.string(), 0, "no briefing here: part0.dat and part0.off not both found");

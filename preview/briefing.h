@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "preview/briefing_index.h"
-
-constexpr int kMaxParts = 4;  // part0 ... part3
 
 // One part<k>.dat / part<k>.off pair, read whole.
 struct BRIEFING_PART {
@@ -44,7 +42,7 @@ struct BRIEFING {
 // Reads every pair of `dir` in order, k = 0 ... 3, stopping at the first
 // missing pair.  Returns false, with the reason reported, when `dir` or one of
 // the files cannot be read or when there is no part0 pair at all.
-bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, Report& report);
+bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, REPORT& report);
 
 // Frame boundaries of an index: a frame begins at the first line and at every
 // line whose shape index is 0.

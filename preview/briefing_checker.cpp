@@ -9,10 +9,10 @@
 namespace {
 
 // Counts every problem but passes on only the first kMaxProblemsPerFile of each file.
-class CappedReport {
+class CAPPED_REPORT {
   public:
-    explicit CappedReport(Report& sink) : sink_(sink) {}
-    ~CappedReport() = default;
+    explicit CAPPED_REPORT(REPORT& sink) : sink_(sink) {}
+    ~CAPPED_REPORT() = default;
 
     void report(const std::string& file, int line, std::string text) {
         ++total_;
@@ -32,7 +32,7 @@ class CappedReport {
     int total() const { return total_; }
 
   private:
-    Report& sink_;
+    REPORT& sink_;
     std::map<std::string, int> per_file_;
     int total_ = 0;
 };
@@ -44,7 +44,7 @@ struct MASK_MAP {
     std::size_t walked = 0;           // the walk could not go past this offset
 };
 
-MASK_MAP walk_masks(const BRIEFING_PART& part, CappedReport& problems) {
+MASK_MAP walk_masks(const BRIEFING_PART& part, CAPPED_REPORT& problems) {
     MASK_MAP map;
     std::size_t pos = 0;
     while (pos < part.data.size()) {
@@ -62,7 +62,7 @@ MASK_MAP walk_masks(const BRIEFING_PART& part, CappedReport& problems) {
 }
 
 void check_offset(const BRIEFING_PART& part, const INDEX_LINE& line, const MASK_MAP& map,
-                  CappedReport& problems) {
+                  CAPPED_REPORT& problems) {
     if (std::binary_search(map.starts.begin(), map.starts.end(), line.offset)) return;
     if (map.damaged.count(line.offset)) return;  // the .dat problem already says what is wrong
     const std::string offset = "offset " + std::to_string(line.offset);
@@ -82,7 +82,7 @@ void check_offset(const BRIEFING_PART& part, const INDEX_LINE& line, const MASK_
 }
 
 // Shape indexes 0 ... N-1 in every frame, the same N everywhere.
-void check_frames(const BRIEFING& briefing, CappedReport& problems) {
+void check_frames(const BRIEFING& briefing, CAPPED_REPORT& problems) {
     int reference = -1;  // shapes per frame, from the first frame of the briefing
     int global = 0;
     for (const BRIEFING_PART& part : briefing.parts) {
@@ -114,8 +114,8 @@ void check_frames(const BRIEFING& briefing, CappedReport& problems) {
 
 }  // namespace
 
-int check_briefing(const BRIEFING& briefing, Report& report) {
-    CappedReport problems(report);
+int check_briefing(const BRIEFING& briefing, REPORT& report) {
+    CAPPED_REPORT problems(report);
     for (const std::string& stray : briefing.stray_files)
         problems.report(stray, 0, "not read: the parts end at the first incomplete pair");
     for (const BRIEFING_PART& part : briefing.parts) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "preview/briefing.h"
 
 // Checks a loaded briefing as the game will read it: every packed mask of
@@ -11,6 +11,6 @@
 // line (.off); after kMaxProblemsPerFile problems in one file the rest of
 // that file's are counted in one closing line.  Returns the number of
 // problems, 0 for a sound briefing.
-int check_briefing(const BRIEFING& briefing, Report& report);
+int check_briefing(const BRIEFING& briefing, REPORT& report);
 
 constexpr int kMaxProblemsPerFile = 100;  // enough to see a pattern; more only scroll

@@ -1,42 +1,27 @@
 #include "preview/briefing_index.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
+#include "base/number_text.h"
+#include "base/text.h"
+
 namespace {
 
-constexpr std::int64_t kMaxColour = 0xFFFFFF;
-constexpr std::int64_t kMaxOpacity = 255;
-constexpr std::int64_t kMaxInt = std::numeric_limits<int>::max();
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+constexpr long long kMaxColour = 0xFFFFFF;
+constexpr long long kMaxOpacity = 255;
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
 
 std::vector<std::string_view> split_fields(std::string_view s) {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && is_blank(s[i])) ++i;
+        while (i < s.size() && is_blank_char(s[i])) ++i;
         std::size_t start = i;
-        while (i < s.size() && !is_blank(s[i])) ++i;
+        while (i < s.size() && !is_blank_char(s[i])) ++i;
         if (i > start) fields.push_back(s.substr(start, i - start));
     }
     return fields;
-}
-
-bool parse_integer(std::string_view field, std::int64_t& value) {
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    if (field.empty() || (field.front() == '-' && field.size() == 1)) return false;
-    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return ec == std::errc() && end == field.data() + field.size();
 }
 
 // Fills `out` from one trimmed line, or returns what is wrong with it.
@@ -47,9 +32,9 @@ std::string parse_line(std::string_view text, INDEX_LINE& out) {
         return "expected four integers (shape index, offset, colour, opacity), found " +
                std::to_string(fields.size()) + " fields";
     static const char* const names[4] = {"shape index", "offset", "colour", "opacity"};
-    static const std::int64_t limits[4] = {kMaxInt, std::numeric_limits<std::int64_t>::max(),
-                                           kMaxColour, kMaxOpacity};
-    std::int64_t values[4];
+    static const long long limits[4] = {kMaxInt, std::numeric_limits<long long>::max(), kMaxColour,
+                                        kMaxOpacity};
+    long long values[4];
     for (int i = 0; i < 4; ++i) {
         if (!parse_integer(fields[i], values[i]))
             return std::string(names[i]) + " \"" + std::string(fields[i]) + "\" is not an integer";

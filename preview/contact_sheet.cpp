@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "preview/digit_font.h"
+#include "preview/half_size.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ CONTACT_SHEET::CONTACT_SHEET(int thumbnails, int frame_width, int frame_height)
       thumb_width_(frame_width / 2),
       thumb_height_(frame_height / 2) {
     const int rows = std::max(1, (thumbnails + columns_ - 1) / columns_);
-    image_ = RGB_IMAGE(columns_ * thumb_width_ + (columns_ + 1) * kSheetMargin,
-                       rows * thumb_height_ + (rows + 1) * kSheetMargin);
+    image_ = colour_image(columns_ * thumb_width_ + (columns_ + 1) * kSheetMargin,
+                          rows * thumb_height_ + (rows + 1) * kSheetMargin);
     std::memset(image_.pixels.data(), kSheetGrey, image_.pixels.size());
 }
 
-void CONTACT_SHEET::place(int slot, const RGB_IMAGE& frame, int number) {
-    const RGB_IMAGE thumb = half_size(frame);
+void CONTACT_SHEET::place(int slot, const IMAGE& frame, int number) {
+    const IMAGE thumb = half_size(frame);
     const int x0 = kSheetMargin + (slot % columns_) * (thumb_width_ + kSheetMargin);
     const int y0 = kSheetMargin + (slot / columns_) * (thumb_height_ + kSheetMargin);
     const int w = std::min(thumb.width, thumb_width_);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "preview/rgb_image.h"
+#include "base/image.h"
 
 constexpr int kSheetMaxThumbnails = 12;
 constexpr int kSheetColumns = 4;
@@ -19,13 +19,13 @@ class CONTACT_SHEET {
     CONTACT_SHEET(int thumbnails, int frame_width, int frame_height);
 
     // Puts frame `number` into slot `slot` (0 is the top-left; slots run along rows).
-    void place(int slot, const RGB_IMAGE& frame, int number);
+    void place(int slot, const IMAGE& frame, int number);
 
-    const RGB_IMAGE& image() const { return image_; }
+    const IMAGE& image() const { return image_; }
 
   private:
     int columns_;
     int thumb_width_;
     int thumb_height_;
-    RGB_IMAGE image_;
+    IMAGE image_;
 };

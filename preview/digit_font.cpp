@@ -18,15 +18,15 @@ constexpr std::uint8_t kGlyphs[10][kDigitHeight] = {
     {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},  // 9
 };
 
-void fill_square(RGB_IMAGE& image, int x, int y, int size, const std::uint8_t rgb[3]) {
+void fill_square(IMAGE& image, int x, int y, int size, const std::uint8_t bgr[3]) {
     for (int yy = y; yy < y + size; ++yy) {
         if (yy < 0 || yy >= image.height) continue;
         for (int xx = x; xx < x + size; ++xx) {
             if (xx < 0 || xx >= image.width) continue;
             std::uint8_t* p = image.at(xx, yy);
-            p[0] = rgb[0];
-            p[1] = rgb[1];
-            p[2] = rgb[2];
+            p[0] = bgr[0];
+            p[1] = bgr[1];
+            p[2] = bgr[2];
         }
     }
 }
@@ -38,13 +38,13 @@ int number_width(int number, int scale) {
     return (digits * (kDigitWidth + kDigitGap) - kDigitGap) * scale;
 }
 
-void draw_number(RGB_IMAGE& image, int x, int y, int number, int scale, const std::uint8_t rgb[3]) {
+void draw_number(IMAGE& image, int x, int y, int number, int scale, const std::uint8_t bgr[3]) {
     for (char c : std::to_string(number)) {
         const std::uint8_t* glyph = kGlyphs[c - '0'];
         for (int row = 0; row < kDigitHeight; ++row)
             for (int col = 0; col < kDigitWidth; ++col)
                 if (glyph[row] & (0x10 >> col))
-                    fill_square(image, x + col * scale, y + row * scale, scale, rgb);
+                    fill_square(image, x + col * scale, y + row * scale, scale, bgr);
         x += (kDigitWidth + kDigitGap) * scale;
     }
 }

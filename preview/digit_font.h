@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "preview/rgb_image.h"
+#include "base/image.h"
 
 constexpr int kDigitWidth = 5;  // pixels of one glyph before scaling
 constexpr int kDigitHeight = 7;
@@ -13,5 +13,5 @@ int number_width(int number, int scale);
 
 // Draws the decimal digits of `number` (not negative) with their top-left
 // corner at (x, y), each font pixel a scale x scale square, clipped to the
-// picture.
-void draw_number(RGB_IMAGE& image, int x, int y, int number, int scale, const std::uint8_t rgb[3]);
+// colour picture, in the ink `bgr` (blue, green, red).
+void draw_number(IMAGE& image, int x, int y, int number, int scale, const std::uint8_t bgr[3]);

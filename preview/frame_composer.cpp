@@ -2,12 +2,12 @@
 
 #include "preview/mask_blend.h"
 
-FRAME_COMPOSER::FRAME_COMPOSER(const BRIEFING& briefing, const RGB_IMAGE* background)
-    : briefing_(briefing),
-      base_(background ? place_on_black(*background, kMaskWidth, kMaskHeight)
-                       : RGB_IMAGE(kMaskWidth, kMaskHeight)) {}
+FRAME_COMPOSER::FRAME_COMPOSER(const BRIEFING& briefing, const IMAGE* background)
+    : briefing_(briefing), base_(colour_image(kMaskWidth, kMaskHeight)) {
+    if (background) base_.blit(*background, 0, 0);
+}
 
-bool FRAME_COMPOSER::compose(int frame, RGB_IMAGE& out, Report& report) {
+bool FRAME_COMPOSER::compose(int frame, IMAGE& out, REPORT& report) {
     const auto [part_number, local] = briefing_.locate(frame);
     if (part_number < 0) {
         report.report("", 0,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "geometry/report.h"
+#include "base/image.h"
+#include "base/report.h"
 #include "preview/briefing.h"
 #include "preview/mask_cache.h"
-#include "preview/rgb_image.h"
 
 // Composes briefing frames as the game shows them: the background (black
 // when there is none), then every index line of the frame in order, its mask
@@ -12,18 +12,18 @@ class FRAME_COMPOSER {
   public:
     // `background` of any size is placed at (0, 0) and clipped or padded with
     // black.  The briefing must outlive the composer.
-    explicit FRAME_COMPOSER(const BRIEFING& briefing, const RGB_IMAGE* background = nullptr);
+    explicit FRAME_COMPOSER(const BRIEFING& briefing, const IMAGE* background = nullptr);
 
     // Composes global frame `frame` into `out` (made 768 x 384).  Returns
     // false, with the file and offset reported, when one of its masks cannot
     // be decoded.
-    bool compose(int frame, RGB_IMAGE& out, Report& report);
+    bool compose(int frame, IMAGE& out, REPORT& report);
 
     const MASK_CACHE& cache() const { return cache_; }
 
   private:
     const BRIEFING& briefing_;
-    RGB_IMAGE base_;
+    IMAGE base_;
     MASK_CACHE cache_;
     int cached_part_ = -1;
 };

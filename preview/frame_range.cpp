@@ -1,13 +1,13 @@
 #include "preview/frame_range.h"
 
-#include <charconv>
+#include "base/number_text.h"
+#include "base/text.h"
 
 namespace {
 
+// Digits only: no sign.
 bool parse_frame(std::string_view text, int& value) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    return !text.empty() && is_digit_char(text.front()) && parse_integer(text, value);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ int gif_frame_delay(int n) {
     return n % 3 == 2 ? 4 : 3;
 }
 
-void GIF_WRITER::GifCloser::operator()(GifFileType* gif) const {
+void GIF_WRITER::GIF_CLOSER::operator()(GifFileType* gif) const {
     int error = 0;
     EGifCloseFile(gif, &error);
 }
@@ -57,13 +57,13 @@ void GIF_WRITER::GifCloser::operator()(GifFileType* gif) const {
 GIF_WRITER::GIF_WRITER() = default;
 GIF_WRITER::~GIF_WRITER() = default;
 
-bool GIF_WRITER::fail(Report& report, const std::string& what) {
+bool GIF_WRITER::fail(REPORT& report, const std::string& what) {
     report.report(path_, 0, what + ": " + gif_error_text(gif_ ? gif_->Error : 0));
     gif_.reset();
     return false;
 }
 
-bool GIF_WRITER::open(const std::filesystem::path& path, int width, int height, Report& report) {
+bool GIF_WRITER::open(const std::filesystem::path& path, int width, int height, REPORT& report) {
     path_ = path.string();
     width_ = width;
     height_ = height;
@@ -107,7 +107,7 @@ bool GIF_WRITER::open(const std::filesystem::path& path, int width, int height, 
     return true;
 }
 
-bool GIF_WRITER::add_frame(const RGB_IMAGE& frame, Report& report) {
+bool GIF_WRITER::add_frame(const IMAGE& frame, REPORT& report) {
     if (!gif_) {
         report.report(path_, 0, "GIF is not open");
         return false;
@@ -117,8 +117,11 @@ bool GIF_WRITER::add_frame(const RGB_IMAGE& frame, Report& report) {
         return false;
     }
     next_.resize(indexes_.size());
-    for (std::size_t i = 0, p = 0; i < next_.size(); ++i, p += 3)
-        next_[i] = gif_palette_index(frame.pixels[p], frame.pixels[p + 1], frame.pixels[p + 2]);
+    std::uint8_t* index = next_.data();
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* p = frame.row(y);
+        for (int x = 0; x < width_; ++x, p += 3) *index++ = gif_palette_index(p[2], p[1], p[0]);
+    }
 
     // The rectangle that changed; the first frame is stored whole.  A frame
     // that changes nothing still needs an image, so it stores one pixel.
@@ -162,7 +165,7 @@ bool GIF_WRITER::add_frame(const RGB_IMAGE& frame, Report& report) {
     return true;
 }
 
-bool GIF_WRITER::close(Report& report) {
+bool GIF_WRITER::close(REPORT& report) {
     if (!gif_) return false;
     int error = 0;
     const int result = EGifCloseFile(gif_.release(), &error);

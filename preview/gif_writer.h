@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/report.h"
-#include "preview/rgb_image.h"
+#include "base/image.h"
+#include "base/report.h"
 
 struct GifFileType;
 
@@ -26,21 +26,21 @@ class GIF_WRITER {
     GIF_WRITER& operator=(const GIF_WRITER&) = delete;
 
     // Creates the file for frames of the given size.
-    bool open(const std::filesystem::path& path, int width, int height, Report& report);
+    bool open(const std::filesystem::path& path, int width, int height, REPORT& report);
     // Appends one frame of the size given to open().
-    bool add_frame(const RGB_IMAGE& frame, Report& report);
+    bool add_frame(const IMAGE& frame, REPORT& report);
     // Ends the file; false when the last bytes could not be written.
-    bool close(Report& report);
+    bool close(REPORT& report);
 
     int frames() const { return frames_; }
 
   private:
-    struct GifCloser {
+    struct GIF_CLOSER {
         void operator()(GifFileType* gif) const;
     };
-    bool fail(Report& report, const std::string& what);
+    bool fail(REPORT& report, const std::string& what);
 
-    std::unique_ptr<GifFileType, GifCloser> gif_;
+    std::unique_ptr<GifFileType, GIF_CLOSER> gif_;
     std::string path_;
     int width_ = 0;
     int height_ = 0;

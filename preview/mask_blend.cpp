@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "preview/blend_bytes.h"
+
 namespace {
 
 // Weights are coverage x opacity in 1/16384ths: 1.0 still fits a signed
@@ -11,38 +13,12 @@ namespace {
 constexpr int kWeightBits = 14;
 constexpr double kWeightOne = 1 << kWeightBits;
 constexpr std::int16_t kWeightFull = 1 << kWeightBits;  // the colour replaces what lies below
-// (colour - out) is scaled by 64 before the high-half multiply, so that the
-// product keeps four bits below the point for rounding: 64 x 2^14 / 2^16 = 16.
-constexpr int kDifferenceShift = 6;
-constexpr int kFractionBits = 4;
 constexpr int kRowBytes = kMaskWidth * 3;
-
-// out + (colour - out) x weight / 2^14, rounded to nearest.  Written in the
-// form compilers turn into a 16-bit high-half vector multiply.
-inline std::uint8_t mix(std::uint8_t out, std::int16_t colour, std::int16_t weight) {
-    const std::int16_t difference = std::int16_t((colour - out) << kDifferenceShift);
-    const std::int16_t scaled = std::int16_t((std::int32_t(difference) * weight) >> 16);
-    return std::uint8_t(out + ((scaled + (1 << (kFractionBits - 1))) >> kFractionBits));
-}
-
-// Bytes of a row (3 per pixel), each with its own weight.
-__attribute__((target_clones("avx2", "default"))) void blend_bytes(std::uint8_t* out,
-                                                                   const std::int16_t* colour,
-                                                                   const std::int16_t* weight,
-                                                                   int bytes) {
-    for (int j = 0; j < bytes; ++j) out[j] = mix(out[j], colour[j], weight[j]);
-}
-
-// Bytes of a row that share one weight: a run of equal coverage.
-__attribute__((target_clones("avx2", "default"))) void blend_bytes_evenly(
-    std::uint8_t* out, const std::int16_t* colour, std::int16_t weight, int bytes) {
-    for (int j = 0; j < bytes; ++j) out[j] = mix(out[j], colour[j], weight);
-}
 
 }  // namespace
 
 double opacity_of(int opacity_byte) {
-    return std::min(opacity_byte / double(kOpaqueByte), 1.0);
+    return std::min(opacity_byte / double(kOpacityScale), 1.0);
 }
 
 MASK_BLENDER::MASK_BLENDER(std::uint32_t colour, int opacity_byte) {
@@ -54,16 +30,17 @@ MASK_BLENDER::MASK_BLENDER(std::uint32_t colour, int opacity_byte) {
         weight3_[c] = w | (w << 16) | (w << 32);
     }
     for (int x = 0; x < kMaskWidth; ++x) {
-        colours_[3 * x] = std::int16_t(colour & 0xFF);
+        // The frame stores blue, green, red; the colour packs red lowest.
+        colours_[3 * x] = std::int16_t((colour >> 16) & 0xFF);
         colours_[3 * x + 1] = std::int16_t((colour >> 8) & 0xFF);
-        colours_[3 * x + 2] = std::int16_t((colour >> 16) & 0xFF);
+        colours_[3 * x + 2] = std::int16_t(colour & 0xFF);
     }
     for (int i = 0; i < kRowBytes; ++i) solid_[i] = std::uint8_t(colours_[i]);
 }
 
-void MASK_BLENDER::blend_rows(RGB_IMAGE& frame, const DECODED_MASK& mask, int first,
-                              int end) const {
+void MASK_BLENDER::blend_rows(IMAGE& frame, const DECODED_MASK& mask, int first, int end) const {
     if (!visible_) return;
+    const BLEND_VARIANT& blend = best_blend_variant();
     std::int16_t weights[kRowBytes + 4];  // room for the last 8-byte store
 
     // Pixels [from, to) of a row, one weight per pixel.
@@ -71,7 +48,7 @@ void MASK_BLENDER::blend_rows(RGB_IMAGE& frame, const DECODED_MASK& mask, int fi
         if (to <= from) return;
         for (int x = from; x < to; ++x)
             std::memcpy(weights + 3 * (x - from), &weight3_[coverage[x]], 8);
-        blend_bytes(row + 3 * from, colours_, weights, 3 * (to - from));
+        blend.bytes(row + 3 * from, colours_, weights, 3 * (to - from));
     };
 
     const int end_row = std::min({mask.end_row, frame.height, end});
@@ -94,14 +71,13 @@ void MASK_BLENDER::blend_rows(RGB_IMAGE& frame, const DECODED_MASK& mask, int fi
             if (w == kWeightFull)
                 std::memcpy(row + 3 * from, solid_, 3 * std::size_t(span_end - from));
             else if (w != 0)
-                blend_bytes_evenly(row + 3 * from, colours_, w, 3 * (span_end - from));
+                blend.evenly(row + 3 * from, colours_, w, 3 * (span_end - from));
             x = span_end;
         }
         blend_pixels(row, coverage, x, end_column);
     }
 }
 
-void blend_mask(RGB_IMAGE& frame, const DECODED_MASK& mask, std::uint32_t colour,
-                int opacity_byte) {
+void blend_mask(IMAGE& frame, const DECODED_MASK& mask, std::uint32_t colour, int opacity_byte) {
     MASK_BLENDER(colour, opacity_byte).blend_rows(frame, mask, 0, frame.height);
 }

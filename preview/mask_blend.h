@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
+#include "base/briefing_format.h"
+#include "base/image.h"
 #include "preview/mask_decoder.h"
-#include "preview/rgb_image.h"
 
-constexpr int kOpaqueByte = 204;  // the opacity byte the renderer writes for alpha 1.0
-
-// The opacity an index line's byte stands for: byte / 204, at most 1.
+// The opacity an index line's byte stands for: byte / kOpacityScale, at most 1.
 double opacity_of(int opacity_byte);
 
 // Lays shapes over a 768 x 384 frame the way the game does:
@@ -19,7 +18,7 @@ class MASK_BLENDER {
     MASK_BLENDER(std::uint32_t colour, int opacity_byte);
 
     // Blends rows [first, end) of `mask` into the same rows of `frame`.
-    void blend_rows(RGB_IMAGE& frame, const DECODED_MASK& mask, int first, int end) const;
+    void blend_rows(IMAGE& frame, const DECODED_MASK& mask, int first, int end) const;
 
   private:
     bool visible_;
@@ -30,4 +29,4 @@ class MASK_BLENDER {
 };
 
 // One whole mask.
-void blend_mask(RGB_IMAGE& frame, const DECODED_MASK& mask, std::uint32_t colour, int opacity_byte);
+void blend_mask(IMAGE& frame, const DECODED_MASK& mask, std::uint32_t colour, int opacity_byte);

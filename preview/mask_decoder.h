@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "preview/mask_format.h"
+#include "base/briefing_format.h"
 
 // Columns [begin, end) of one decoded row hold all its non-zero pixels;
 // begin == end for a row with nothing in it.

@@ -8,16 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "base/file_handle.h"
+
 namespace {
 
 // Frames are written by the hundred: fast deflate without row filters
 // writes them several times faster than libpng's defaults, and for these
 // flat-coloured pictures even smaller.
 constexpr int kCompressionLevel = 3;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 struct WriteStruct {
     png_structp png = nullptr;
@@ -36,8 +34,8 @@ void on_warning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool write_png(const std::filesystem::path& path, const RGB_IMAGE& image, Report& report) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+bool write_png(const std::filesystem::path& path, const IMAGE& image, REPORT& report) {
+    FILE_HANDLE file(std::fopen(path.c_str(), "wb"));
     if (!file) {
         report.report(path.string(), 0, std::string("cannot create: ") + std::strerror(errno));
         return false;
@@ -62,6 +60,7 @@ bool write_png(const std::filesystem::path& path, const RGB_IMAGE& image, Report
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(write.png, write.info);
+    png_set_bgr(write.png);  // the picture stores blue first
     for (int y = 0; y < image.height; ++y)
         png_write_row(write.png, const_cast<png_bytep>(image.row(y)));
     png_write_end(write.png, nullptr);

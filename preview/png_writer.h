@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "geometry/report.h"
-#include "preview/rgb_image.h"
+#include "base/image.h"
+#include "base/report.h"
 
-// Writes `image` as an 8-bit RGB PNG.  Returns false, with the reason
+// Writes the colour picture `image` as an 8-bit RGB PNG.  Returns false, with the reason
 // reported against `path`, when the file cannot be written.
-bool write_png(const std::filesystem::path& path, const RGB_IMAGE& image, Report& report);
+bool write_png(const std::filesystem::path& path, const IMAGE& image, REPORT& report);

@@ -2,34 +2,30 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "animation/sequence_file.h"
+#include "base/file_handle.h"
+#include "base/number_text.h"
+#include "base/text.h"
 #include "render/briefing.h"
 
 namespace {
 
-// The characters that end a text field, as the C library's scanf sees them.
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-class FIELD_READER {
+// The fields of a batch line, separated by white space as scanf separates them.
+class BATCH_FIELDS {
   public:
-    explicit FIELD_READER(std::string_view text) : text_(text) {}
+    explicit BATCH_FIELDS(std::string_view text) : text_(text) {}
 
     // A run of non-blank characters; false when none is left or it is too long.
     bool text(std::string& out) {
         skip_blanks();
         size_t start = pos_;
-        while (pos_ < text_.size() && !is_space(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !is_blank_char(text_[pos_])) ++pos_;
         if (pos_ == start || pos_ - start > kMaxBatchField) return false;
         out.assign(text_.substr(start, pos_ - start));
         return true;
@@ -39,33 +35,23 @@ class FIELD_READER {
     // next field does not begin with one.  Reading ends after the digits.
     bool number(int& out) {
         skip_blanks();
-        size_t p = pos_;
-        bool negative = false;
-        if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
-        if (p >= text_.size() || !is_digit(text_[p])) return false;
-        constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-        long long v = 0;
-        for (; p < text_.size() && is_digit(text_[p]); ++p) {
-            v = v * 10 + (text_[p] - '0');
-            if (v > kLimit) v = kLimit;  // clamp; the digits still all belong to it
-        }
-        if (negative) v = -v;
-        out = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-        pos_ = p;
+        const std::string_view rest = text_.substr(pos_);
+        const size_t length = integer_length(rest);
+        if (length == 0) return false;
+        // Too large a number is clamped; its digits still all belong to it.
+        out = static_cast<int>(
+            std::clamp<long long>(read_integer(rest.substr(0, length)), INT_MIN, INT_MAX));
+        pos_ += length;
         return true;
     }
 
   private:
     void skip_blanks() {
-        while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && is_blank_char(text_[pos_])) ++pos_;
     }
 
     std::string_view text_;
     size_t pos_ = 0;
-};
-
-struct FILE_CLOSE {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 std::string reason(int e) {
@@ -96,7 +82,7 @@ LINE_KIND parse_batch_line(std::string_view line, BATCH_LINE& out) {
     out = BATCH_LINE{};
     line = strip_leading_blanks(line);
     if (!line.empty() && line[0] == '#') return LINE_KIND::comment;
-    FIELD_READER fields(line);
+    BATCH_FIELDS fields(line);
     if (!fields.text(out.output) || !fields.text(out.sequence)) {
         out = BATCH_LINE{};
         return LINE_KIND::bad;
@@ -120,11 +106,11 @@ void make_folders(const std::string& path) {
     if (!p.empty()) ::mkdir(p.c_str(), 0777);
 }
 
-BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, Report& report,
+BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        const BATCH_PROGRESS& progress) {
     doc.batch = true;
     errno = 0;
-    std::unique_ptr<std::FILE, FILE_CLOSE> file(std::fopen(batch_file.c_str(), "rb"));
+    FILE_HANDLE file(std::fopen(batch_file.c_str(), "rb"));
     struct stat info {};
     if (file && ::fstat(::fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode)) {
         file.reset();

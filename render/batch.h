@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 #include "render/briefing.h"
 
 // One line of a batch file: "OUTPUT SEQUENCE [P1 [P2 [P3]]]".
@@ -73,5 +73,5 @@ using BATCH_PROGRESS = std::function<bool(const BATCH_STEP& step)>;
 // Loads and renders every sequence the batch file names, in order, into the
 // document (whose batch flag it sets).  Steps go to progress (when set),
 // every problem to report (file and line where there is one).
-BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, Report& report,
+BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        const BATCH_PROGRESS& progress = {});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "animation/frame_animator.h"
+#include "base/briefing_format.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "render/mask_pack.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr int kPartCount = 4;
 constexpr double kSamePosition = 1e-7;  // closer than this, a slot has not moved
-constexpr int kOpacityScale = 204;      // the player's full opacity
 
 // Whether shape s still has the positions and width of its last mask.
 bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
@@ -57,7 +56,7 @@ size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
 // they point at, rasterised elsewhere, are written.
 class PART_WRITER {
   public:
-    PART_WRITER(int shapes, int threads, long long max_bytes, Report& report)
+    PART_WRITER(int shapes, int threads, long long max_bytes, REPORT& report)
         : last_offset_(shapes, 0),
           workers_(threads, kMaskWidth, kMaskHeight),
           max_bytes_(max_bytes),
@@ -68,8 +67,8 @@ class PART_WRITER {
         if (!end_part()) return false;
         path_ = path;
         parts_ = k + 1;
-        return data_.create(part_file_name(path, k, ".dat"), report_) &&
-               index_.create(part_file_name(path, k, ".off"), report_);
+        return data_.create(part_file_name(path, k, kMaskExtension), report_) &&
+               index_.create(part_file_name(path, k, kIndexExtension), report_);
     }
     // Queues a mask to be made of the outline; it is written when the
     // index line that follows it is.
@@ -96,7 +95,7 @@ class PART_WRITER {
     bool finish() {
         if (!end_part()) return false;
         for (int k = 0; k < kPartCount; ++k) {
-            for (const char* ext : {".dat", ".off"}) {
+            for (const char* ext : {kMaskExtension, kIndexExtension}) {
                 const std::string name = part_file_name(path_, k, ext);
                 if (k < parts_) {
                     if (!put_in_place(name, report_)) return false;
@@ -113,7 +112,7 @@ class PART_WRITER {
         data_.discard();
         index_.discard();
         for (int k = 0; k < parts_; ++k) {
-            for (const char* ext : {".dat", ".off"})
+            for (const char* ext : {kMaskExtension, kIndexExtension})
                 ::unlink((part_file_name(path_, k, ext) + OUTPUT_FILE::kUnfinished).c_str());
         }
     }
@@ -166,13 +165,13 @@ class PART_WRITER {
     std::vector<long long> last_offset_;
     MASK_WORKERS workers_;
     const long long max_bytes_;
-    Report& report_;
+    REPORT& report_;
 };
 
 }  // namespace
 
 std::string part_file_name(const std::string& path, int part, const char* extension) {
-    std::string name = "part" + std::to_string(part) + extension;
+    std::string name = part_file(part, extension);
     return path.empty() ? name : path + "/" + name;
 }
 
@@ -181,7 +180,7 @@ int index_opacity(double alpha) {
 }
 
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     Report& report, const RENDER_PROGRESS& progress, const std::string& sequence,
+                     REPORT& report, const RENDER_PROGRESS& progress, const std::string& sequence,
                      const RENDER_OPTIONS& options) {
     auto go_on = [&](int done, int total) { return !progress || progress(done, total); };
     auto cancelled = [&]() {

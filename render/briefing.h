@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 
 // How far a render has come, for a console or a window: frames_done of
 // frames_total frames are written.  Returning false cancels the render.
@@ -57,7 +57,7 @@ struct RENDER_OPTIONS {
 // A part whose .dat file would grow beyond options.max_part_bytes stops the
 // run like a file error, naming the part and the frame.
 bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, int p2, int p3,
-                     Report& report, const RENDER_PROGRESS& progress = {},
+                     REPORT& report, const RENDER_PROGRESS& progress = {},
                      const std::string& sequence = {}, const RENDER_OPTIONS& options = {});
 
 // The name of part k's file with the given extension (".dat" or ".off"):

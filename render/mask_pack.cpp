@@ -117,11 +117,11 @@ size_t literal_end(const uint8_t* row, size_t i, size_t end) {
 
 uint8_t* put_run(uint8_t* out, size_t n, uint8_t v) {
     while (n > kMaxToken) {
-        *out++ = 0x80 | kMaxToken;
+        *out++ = kRunBit | kMaxToken;
         *out++ = v;
         n -= kMaxToken;
     }
-    *out++ = static_cast<uint8_t>(0x80 | n);
+    *out++ = static_cast<uint8_t>(kRunBit | n);
     *out++ = v;
     return out;
 }

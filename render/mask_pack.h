@@ -3,21 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/image.h"
+#include "base/briefing_format.h"
+#include "base/image.h"
 
 // Run-length packing of coverage masks for the briefing .dat files.
-//
-// A packed mask is a 9-byte header (two zero words, width, height, all
-// little-endian 16-bit, then the type byte 0xA1) followed by one record per
-// row, top row first: a 16-bit length L and L bytes of tokens.  A token t
-// with bit 7 set repeats the next byte (t & 127) times; otherwise the next t
-// bytes are literal pixels.  Trailing zero pixels are not stored.
-
-constexpr int kMaskWidth = 768;
-constexpr int kMaskHeight = 384;
-constexpr size_t kMaskHeaderSize = 9;
-constexpr uint8_t kMaskType = 0xA1;
-constexpr int kMaxToken = 127;  // pixels per run or literal token
 // Rows wider than this cannot have their length in 16 bits.
 constexpr int kMaxPackedWidth = 32767;
 // The header holds the height in 16 bits.

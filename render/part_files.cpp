@@ -21,7 +21,7 @@ FOLDER_LOCK::~FOLDER_LOCK() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool FOLDER_LOCK::take(const std::string& path, Report& report) {
+bool FOLDER_LOCK::take(const std::string& path, REPORT& report) {
     const std::string folder = path.empty() ? "." : path;
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return true;
@@ -36,7 +36,7 @@ bool FOLDER_LOCK::take(const std::string& path, Report& report) {
     return false;
 }
 
-bool OUTPUT_FILE::create(std::string name, Report& report) {
+bool OUTPUT_FILE::create(std::string name, REPORT& report) {
     name_ = std::move(name);
     size_ = 0;
     errno = 0;
@@ -57,14 +57,14 @@ bool OUTPUT_FILE::create(std::string name, Report& report) {
     return true;
 }
 
-bool OUTPUT_FILE::write(const void* data, size_t n, Report& report) {
+bool OUTPUT_FILE::write(const void* data, size_t n, REPORT& report) {
     errno = 0;
     if (std::fwrite(data, 1, n, file_.get()) != n) return fail(report, "cannot write file");
     size_ += static_cast<long long>(n);
     return true;
 }
 
-bool OUTPUT_FILE::close(Report& report) {
+bool OUTPUT_FILE::close(REPORT& report) {
     if (!file_) return true;
     errno = 0;
     bool flushed = std::fflush(file_.get()) == 0;
@@ -80,13 +80,13 @@ void OUTPUT_FILE::discard() {
     if (!name_.empty()) ::unlink((name_ + kUnfinished).c_str());
 }
 
-bool OUTPUT_FILE::fail(Report& report, const char* what) {
+bool OUTPUT_FILE::fail(REPORT& report, const char* what) {
     report.report(name_, 0, std::string(what) + ": " + reason(errno));
     file_.reset();
     return false;
 }
 
-bool put_in_place(const std::string& name, Report& report) {
+bool put_in_place(const std::string& name, REPORT& report) {
     errno = 0;
     if (::rename((name + OUTPUT_FILE::kUnfinished).c_str(), name.c_str()) == 0) return true;
     report.report(name, 0, "cannot write file: " + reason(errno));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <cstddef>
 #include <string>
 
-#include "geometry/report.h"
+#include "base/file_handle.h"
+#include "base/report.h"
 
 // The files of a briefing folder.  A render writes every part file under a
 // temporary name and puts them in place only once the whole briefing is
@@ -23,7 +23,7 @@ class FOLDER_LOCK {
     // Takes the folder (the current one when path is empty).  False, with a
     // report, when another program holds it.  A folder that cannot be opened
     // is not taken; writing into it reports why.
-    bool take(const std::string& path, Report& report);
+    bool take(const std::string& path, REPORT& report);
 
   private:
     int fd_ = -1;
@@ -35,10 +35,10 @@ class OUTPUT_FILE {
   public:
     static constexpr const char* kUnfinished = ".unfinished";
 
-    bool create(std::string name, Report& report);
-    bool write(const void* data, size_t n, Report& report);
+    bool create(std::string name, REPORT& report);
+    bool write(const void* data, size_t n, REPORT& report);
     // Flushes and closes; a write that only fails here (disk full) is caught.
-    bool close(Report& report);
+    bool close(REPORT& report);
     // Closes the file and removes it.
     void discard();
 
@@ -46,15 +46,12 @@ class OUTPUT_FILE {
     const std::string& name() const { return name_; }
 
   private:
-    bool fail(Report& report, const char* what);
+    bool fail(REPORT& report, const char* what);
 
-    struct FILE_CLOSE {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     std::string name_;
-    std::unique_ptr<std::FILE, FILE_CLOSE> file_;
+    FILE_HANDLE file_;
     long long size_ = 0;
 };
 
 // Puts the finished file written for name in its place.
-bool put_in_place(const std::string& name, Report& report);
+bool put_in_place(const std::string& name, REPORT& report);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/image.h"
 #include "geometry/path.h"
-#include "render/image.h"
 #include "render/rand_sequence.h"
 
 // The scan conversion behind one narrow interface: callers hand in a PATH and

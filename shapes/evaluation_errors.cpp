@@ -1,7 +1,7 @@
 #include "shapes/evaluation_errors.h"
 
+#include "base/text.h"
 #include "language/error.h"
-#include "templates/text_file.h"
 
 bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
                                  const std::string& template_name) {

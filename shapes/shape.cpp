@@ -8,9 +8,10 @@
 namespace {
 
 // A shape whose slots all lie within a pixel of the origin (a freshly added
-// one) draws nothing.  The sum is truncated to an integer after every slot, as
-// the editor has always done; a sum too large for an int, or NaN, is simply
-// "not empty" rather than an overflowing conversion.
+// one) draws nothing.  The sum is truncated to an integer after every slot, so
+// slots each less than a pixel from the origin add nothing however many there
+// are; a sum too large for an int, or NaN, is simply "not empty" rather than
+// an overflowing conversion.
 bool is_empty(const CTRL_POINTS& points) {
     constexpr double kIntLimit = static_cast<double>(std::numeric_limits<int>::max()) + 1.0;
     double accumulator = 0;

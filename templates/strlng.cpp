@@ -1,5 +1,6 @@
 #include "templates/strlng.h"
 
+#include "base/text.h"
 #include "templates/text_file.h"
 
 namespace {
@@ -18,7 +19,7 @@ void add_entry(std::map<std::string, std::string>& table, std::string_view line)
 
 }  // namespace
 
-STRLNG::STRLNG(const std::string& path, Report& report) {
+STRLNG::STRLNG(const std::string& path, REPORT& report) {
     std::string text;
     if (!read_text_file(path, text)) {
         report.report(path, 0, "Error loading string file");

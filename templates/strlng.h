@@ -3,17 +3,17 @@
 #include <map>
 #include <string>
 
-#include "geometry/report.h"
+#include "base/report.h"
 
 // The localized string table read from strlng.ini: key -> text, first key wins.
 class STRLNG {
-public:
+  public:
     std::map<std::string, std::string> table;
 
     STRLNG() = default;
     // Never fails: a file that cannot be opened is reported
     // ("Error loading string file") and leaves the table empty.
-    STRLNG(const std::string& path, Report& report);
+    STRLNG(const std::string& path, REPORT& report);
     virtual ~STRLNG() = default;
 
     // The text for key; a missing key is added with the empty text.

@@ -1,5 +1,6 @@
 #include "templates/template_loader.h"
 
+#include "base/text.h"
 #include "language/error.h"
 #include "templates/template_reader.h"
 #include "templates/text_file.h"
@@ -18,7 +19,7 @@ std::string error_text(const error& e) {
 
 }  // namespace
 
-TemplateLoader::TemplateLoader(const std::string& path, Report& report) {
+TemplateLoader::TemplateLoader(const std::string& path, REPORT& report) {
     std::string text;
     if (!read_text_file(path, text)) {
         report.report(path, 0, "Error loading template file");
@@ -34,7 +35,7 @@ FSHAPE_TPL& TemplateLoader::lookup(const std::string& name) {
 }
 
 void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string& path,
-                                  Report& report) {
+                                  REPORT& report) {
     if (block.p < 0 || block.p > block.n || block.n > kMaxSlotCount) {
         report.report(path, block.count_line,
                       "template \"" + block.name + "\": bad slot counts " +
@@ -64,7 +65,7 @@ void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string
 }
 
 void TemplateLoader::add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
-                               const std::string& path, Report& report) {
+                               const std::string& path, REPORT& report) {
     errors.push_back({block.name, block.header_line, e.error_kind, error_text(e)});
     const TEMPLATE_ERROR& added = errors.back();
     report.report(path, added.line,

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "templates/template.h"
 
 class error;
@@ -31,7 +31,7 @@ class TemplateLoader {
     // Reads the template file; never fails.  A file that cannot be opened is
     // reported ("Error loading template file") and leaves the library empty;
     // bad counts and language errors are reported with file and line.
-    explicit TemplateLoader(const std::string& path, Report& report);
+    explicit TemplateLoader(const std::string& path, REPORT& report);
     virtual ~TemplateLoader() = default;
 
     // Whether the file could be opened at all.
@@ -55,7 +55,7 @@ class TemplateLoader {
     int rejected_ = 0;
     std::set<std::string> defined_;
 
-    void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, Report& report);
+    void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, REPORT& report);
     void add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
-                   const std::string& path, Report& report);
+                   const std::string& path, REPORT& report);
 };

@@ -1,5 +1,9 @@
 #include "templates/template_reader.h"
 
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "base/text.h"
 #include "templates/text_file.h"
 
 namespace {
@@ -8,70 +12,60 @@ namespace {
 // anything this big anyway.
 constexpr long long kCountSaturation = 1'000'000'000'000LL;
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Optional white space, optional sign, digits.  Without a digit the value is
 // 0 and pos is left where it was.
 long long read_signed(std::string_view s, size_t& pos) {
-    size_t i = pos;
-    while (i < s.size() && is_blank_char(s[i])) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i >= s.size() || !is_digit(s[i])) return 0;
-    long long value = 0;
-    for (; i < s.size() && is_digit(s[i]); ++i) {
-        value = value >= kCountSaturation / 10 ? kCountSaturation : value * 10 + (s[i] - '0');
-    }
-    pos = i;
-    return negative ? -value : value;
+    const std::string_view rest = trim_left(s.substr(pos));
+    const size_t length = integer_length(rest);
+    if (length == 0) return 0;
+    pos = s.size() - rest.size() + length;
+    return std::clamp(read_integer(rest.substr(0, length)), -kCountSaturation, kCountSaturation);
 }
 
 std::string_view first_word(std::string_view line) {
     return line.substr(0, line.find(' '));
 }
 
-enum class Section { Between, Named, Definitions, Code };
+enum class SECTION { between, named, definitions, code };
 
-class BlockReader {
+class BLOCK_READER {
   public:
     std::vector<TEMPLATE_BLOCK> blocks;
 
     // Takes one trimmed line; false when reading must stop.
     bool take(std::string_view line, int number) {
         if (line.empty()) {
-            if (section_ == Section::Definitions) {
-                section_ = Section::Code;
-            } else if (section_ == Section::Code) {
+            if (section_ == SECTION::definitions) {
+                section_ = SECTION::code;
+            } else if (section_ == SECTION::code) {
                 blocks.push_back(std::move(block_));
                 block_ = {};
-                section_ = Section::Between;
+                section_ = SECTION::between;
             }
             return true;
         }
         if (line[0] == ';') return true;
         std::string_view word = first_word(line);
-        if (section_ == Section::Between && word == "TEMPLATE") {
+        if (section_ == SECTION::between && word == "TEMPLATE") {
             block_ = {};
             block_.name = trim_left(line.substr(8));
             block_.header_line = number;
-            section_ = Section::Named;
+            section_ = SECTION::named;
             return true;
         }
-        if (section_ == Section::Named && line.find_first_of("0123456789") != line.npos) {
+        if (section_ == SECTION::named && line.find_first_of("0123456789") != line.npos) {
             read_counts(line, block_.n, block_.p);
             block_.count_line = number;
             remaining_ = block_.n;
-            section_ = Section::Definitions;
+            section_ = SECTION::definitions;
             return true;
         }
-        if (section_ == Section::Definitions && remaining_ > 0) {
+        if (section_ == SECTION::definitions && remaining_ > 0) {
             --remaining_;
             append_line(block_.definition, line);
             return true;
         }
-        if (section_ == Section::Code) {
+        if (section_ == SECTION::code) {
             append_line(block_.code, line);
             return true;
         }
@@ -79,7 +73,7 @@ class BlockReader {
     }
 
   private:
-    Section section_ = Section::Between;
+    SECTION section_ = SECTION::between;
     long long remaining_ = 0;
     TEMPLATE_BLOCK block_;
 
@@ -99,7 +93,7 @@ void read_counts(std::string_view line, long long& n, long long& p) {
 }
 
 std::vector<TEMPLATE_BLOCK> read_template_blocks(std::string_view text) {
-    BlockReader reader;
+    BLOCK_READER reader;
     std::vector<std::string_view> lines = text_lines(text);
     int number = 0;
     for (std::string_view line : lines) {

@@ -1,21 +1,18 @@
 #include "templates/text_file.h"
 
 #include <cstdio>
-#include <memory>
+
+#include "base/file_handle.h"
 
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 bool read_text_file(const std::string& path, std::string& out) {
     out.clear();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
     char buffer[8192];
     size_t got;
@@ -38,21 +35,4 @@ std::vector<std::string_view> text_lines(std::string_view text) {
         start = end + 1;
     }
     return lines;
-}
-
-bool is_blank_char(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view trim_left(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && is_blank_char(s[i])) ++i;
-    return s.substr(i);
-}
-
-std::string_view trim(std::string_view s) {
-    s = trim_left(s);
-    size_t n = s.size();
-    while (n > 0 && is_blank_char(s[n - 1])) --n;
-    return s.substr(0, n);
 }

@@ -15,10 +15,3 @@ bool read_text_file(const std::string& path, std::string& out);
 // The lines of text, each without its line feed.  A final line without a line
 // feed is a line; the end of the text after a line feed adds none.
 std::vector<std::string_view> text_lines(std::string_view text);
-
-// Removes leading and trailing space, tab, CR, LF, VT and FF.
-std::string_view trim(std::string_view s);
-std::string_view trim_left(std::string_view s);
-
-// The white space trim removes.
-bool is_blank_char(char c);

@@ -104,7 +104,7 @@ number 0
 point 0 0
 number 5
 out 2 0
-error 3 Integer expected" -- run --points 1 'PTR 0 0 P0 5 PIVOT'
+error 8 Number out of range" -- run --points 1 'PTR 0 0 P0 5 PIVOT'
 
 "$BIN" run '1 FOO' >/dev/null 2>"$tmp.err"
 grep -q "Undefined function called: FOO" "$tmp.err" || {

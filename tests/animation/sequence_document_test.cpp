@@ -15,7 +15,7 @@ TEST(SequenceDocument, FreshDocumentIsEmpty) {
     TempDir dir;
     write_file(dir.file("template.set"), "TEMPLATE Dot\n1\n\n\n");
     write_file(dir.file("strlng.ini"), "");
-    CollectingReport report;
+    COLLECTING_REPORT report;
     SEQUENCE_DOCUMENT doc(report, dir.file("template.set"), dir.file("strlng.ini"));
     EXPECT_TRUE(report.items.empty());
     EXPECT_EQ(doc.templates.by_name.count("Dot"), 1u);
@@ -30,7 +30,7 @@ TEST(SequenceDocument, FreshDocumentIsEmpty) {
 
 TEST(SequenceDocument, MissingFilesAreReportedInOrderAndLeaveItUsable) {
     TempDir dir;
-    CollectingReport report;
+    COLLECTING_REPORT report;
     SEQUENCE_DOCUMENT doc(report, dir.file("template.set"), dir.file("strlng.ini"));
     ASSERT_EQ(report.items.size(), 2u);
     EXPECT_EQ(report.items[0].text, "Error loading template file");
@@ -43,7 +43,7 @@ TEST(SequenceDocument, MissingFilesAreReportedInOrderAndLeaveItUsable) {
 class Document : public ::testing::Test {
   protected:
     TempDir dir;
-    CollectingReport report;
+    COLLECTING_REPORT report;
     std::unique_ptr<SEQUENCE_DOCUMENT> doc;
 
     void SetUp() override {

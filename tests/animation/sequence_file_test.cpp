@@ -30,7 +30,7 @@ const char* const kTemplates =
 class SequenceFile : public ::testing::Test {
   protected:
     TempDir dir;
-    CollectingReport report;
+    COLLECTING_REPORT report;
     std::unique_ptr<SEQUENCE_DOCUMENT> doc;
 
     void SetUp() override {
@@ -407,7 +407,7 @@ TEST(KeyframeLine, FieldsReadAsTheReaderTakesThem) {
     }
 }
 
-TEST(KeyframeLine, TemplateNamesAndTrimming) {
+TEST(KeyframeLine, TemplateNames) {
     struct Case {
         const char* line;
         std::optional<std::string> name;
@@ -424,10 +424,6 @@ TEST(KeyframeLine, TemplateNamesAndTrimming) {
         {"0 0 255 0 1", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(template_name_of(c.line), c.name) << c.line;
-
-    EXPECT_EQ(trim_line(" \t0 1 2\r\n"), "0 1 2");
-    EXPECT_EQ(trim_line("\v\f \r\n"), "");
-    EXPECT_EQ(trim_line(""), "");
 }
 
 }  // namespace

@@ -6,25 +6,23 @@
 
 namespace {
 
-TEST(Path, ResetThenAppendGrowsFrom16ByDoubling) {
+// However often the array grows, every element stays where it was written
+// and the terminator follows the last one.
+TEST(Path, AppendKeepsEveryElementAndTheEndAcrossGrowth) {
     PATH p;
     p.reset();
     EXPECT_EQ(p.count, 0);
-    EXPECT_EQ(p.capacity, 0);
     EXPECT_EQ(p.items[0].code, ART_END);
-
-    p.line_to({1, 2});
-    EXPECT_EQ(p.count, 1);
-    EXPECT_EQ(p.capacity, 16);
-    EXPECT_EQ(p.items[1].code, ART_END);
-
-    for (int i = 2; i <= 15; ++i) p.line_to({double(i), 0});
-    EXPECT_EQ(p.capacity, 16);
-    p.line_to({16, 0});  // needs room for 17 elements
-    EXPECT_EQ(p.count, 16);
-    EXPECT_EQ(p.capacity, 32);
-    for (int i = 0; i < p.count; ++i) EXPECT_EQ(p.items[i].code, ART_LINETO);
-    EXPECT_EQ(p.items[16].code, ART_END);
+    for (int i = 0; i < 1000; ++i) {
+        p.line_to({double(i), double(-i)});
+        ASSERT_EQ(p.count, i + 1);
+        ASSERT_EQ(p.items[p.count].code, ART_END) << "after " << p.count;
+    }
+    for (int i = 0; i < p.count; ++i) {
+        EXPECT_EQ(p.items[i].code, ART_LINETO);
+        EXPECT_EQ(p.items[i].x3, i);
+        EXPECT_EQ(p.items[i].y3, -i);
+    }
 }
 
 TEST(Path, AppendStoresAllThreePairsAndReturnsCount) {
@@ -44,14 +42,13 @@ TEST(Path, AppendStoresAllThreePairsAndReturnsCount) {
     EXPECT_EQ(p[1].y3, 8);
 }
 
-TEST(Path, CopyIsDeepWithRoomForCountPlusOne) {
+TEST(Path, CopyIsDeep) {
     PATH src(0);
     src.reset();
     for (int i = 0; i < 20; ++i) src.line_to({double(i), double(-i)});
     PATH copy(src);
     EXPECT_NE(copy.items, src.items);
     EXPECT_EQ(copy.count, 20);
-    EXPECT_EQ(copy.capacity, 32);
     EXPECT_EQ(copy.wind, 0);
     EXPECT_EQ(copy.items[20].code, ART_END);
     copy.line_to({99, 99});
@@ -63,7 +60,6 @@ TEST(Path, CopyIsDeepWithRoomForCountPlusOne) {
     empty.reset();
     PATH empty_copy = empty;
     EXPECT_EQ(empty_copy.count, 0);
-    EXPECT_EQ(empty_copy.capacity, 16);
     EXPECT_EQ(empty_copy.items[0].code, ART_END);
 }
 

@@ -54,7 +54,6 @@ TEST(FitToSegment, MapsTheBoxOntoTheSegment) {
     PATH out = fit_to_segment(src, {10, 10}, {20, 10});
     ASSERT_EQ(out.count, 4);
     EXPECT_EQ(out.wind, 2);
-    EXPECT_EQ(out.capacity, 4);
     EXPECT_EQ(out[4].code, ART_END);
     EXPECT_EQ(PNT(out[0].x3, out[0].y3), PNT(10, 10));
     EXPECT_EQ(PNT(out[1].x3, out[1].y3), PNT(20, 10));

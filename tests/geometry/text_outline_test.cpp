@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "geometry/font_face.h"
-#include "geometry/report.h"
 
 namespace {
 
@@ -297,7 +297,7 @@ TEST(TextOutline, AMissingFontDrawsNothingAndIsReportedOnce) {
     std::string saved = before ? before : "";
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
 
-    CollectingReport report;
+    COLLECTING_REPORT report;
     set_process_report(&report);
     PATH out;
     out.reset();

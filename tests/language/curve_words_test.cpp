@@ -62,17 +62,17 @@ TEST(Polytrans, ASecondFitMeasuresMovesAtTheOrigin) {
     // the next box sees (0, 0) twice: zero width.
     check_rows({
         {"( 2 0 P MOVETO 4 0 P LINETO ) 0 0 P 1 0 P POLYTRANS 0 0 P 1 0 P POLYTRANS",
-         "path 2 [M 0,0; L 0,0 0,0 1,0] / point 0 0 / point 1 0", kDoubleExpected},
+         "path 2 [M 0,0; L 0,0 0,0 1,0] / point 0 0 / point 1 0", kPathWithoutExtent},
     });
 }
 
 TEST(Polytrans, RefusesPathsWithoutWidth) {
     check_rows({
-        {"( ) P0 P1 POLYTRANS", "path 2 [] / point 0 0 / point 10 0", kDoubleExpected},
+        {"( ) P0 P1 POLYTRANS", "path 2 [] / point 0 0 / point 10 0", kPathWithoutExtent},
         {"( P0 MOVETO P3 LINETO ) P0 P1 POLYTRANS",
-         "path 2 [M 0,0; L 0,10] / point 0 0 / point 10 0", kDoubleExpected},
+         "path 2 [M 0,0; L 0,10] / point 0 0 / point 10 0", kPathWithoutExtent},
         {"( P0 MOVETO 1 0 / 0 P LINETO ) P0 P1 POLYTRANS",
-         "path 2 [M 0,0; L inf,0] / point 0 0 / point 10 0", kDoubleExpected},
+         "path 2 [M 0,0; L inf,0] / point 0 0 / point 10 0", kPathWithoutExtent},
     });
 }
 
@@ -121,16 +121,16 @@ TEST(Tickscnum, RefusesCountsAndPathsThatGiveNoSpacing) {
         int kind;
     };
     const ROW rows[] = {
-        {std::string(line) + "0.9 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "0 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "-3 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "0 0 / 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "1 0 / 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "1e12 5 TICKSCNUM", kIntegerExpected},
-        {std::string(line) + "10001 5 TICKSCNUM", kIntegerExpected},
-        {std::string(dot) + "3 5 TICKSCNUM", kDoubleExpected},
-        {"( ) 3 5 TICKSCNUM", kDoubleExpected},
-        {"( P0 MOVETOOPEN 0.5 0.5 P LINETO ) 3 5 TICKSCNUM", kDoubleExpected},
+        {std::string(line) + "0.9 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "0 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "-3 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "0 0 / 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "1 0 / 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "1e12 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(line) + "10001 5 TICKSCNUM", kNumberOutOfRange},
+        {std::string(dot) + "3 5 TICKSCNUM", kPathWithoutExtent},
+        {"( ) 3 5 TICKSCNUM", kPathWithoutExtent},
+        {"( P0 MOVETOOPEN 0.5 0.5 P LINETO ) 3 5 TICKSCNUM", kPathWithoutExtent},
         {"P0 3 5 TICKSCNUM", kTypeMismatch},
         {std::string(line) + "3 TICKSCNUM", kStackUnderflow},
         {std::string(line) + "P0 5 TICKSCNUM", kTypeMismatch},
@@ -190,6 +190,6 @@ TEST(Polydraw, RefusesToDoubleAPathWithoutBound) {
     std::string text = "( P0 MOVETO P1 LINETO )";
     for (int i = 0; i < 40; ++i) text += " DUP ( SWAP POLYDRAW POLYDRAW )";
     auto r = run_text(text, {{0, 0}, {100, 0}});
-    EXPECT_EQ(r.error_kind, kTypeMismatch) << r.what;
+    EXPECT_EQ(r.error_kind, kPathTooLong) << r.what;
     EXPECT_NE(r.what.find("POLYDRAW"), std::string::npos) << r.what;
 }

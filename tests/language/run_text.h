@@ -5,24 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/number_text.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "language/machine.h"
 
 namespace test_support {
-
-inline std::string num(double x) {
-    if (std::isnan(x)) return "nan";
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, end);
-}
 
 // "2 [M 0,0; L 10,0]": the wind, then each element as its code letter (M, O
 // for an open move, C, L, E) and its point when all three pairs hold the same
@@ -37,9 +30,9 @@ inline std::string describe_path(const PATH& path) {
         const bool same = eq(e.x1, e.x3) && eq(e.y1, e.y3) && eq(e.x2, e.x3) && eq(e.y2, e.y3);
         auto add_pair = [&s](double x, double y) {
             s += ' ';
-            s += num(x);
+            s += number_text(x);
             s += ',';
-            s += num(y);
+            s += number_text(y);
         };
         if (e.code != ART_CURVETO && same) {
             add_pair(e.x3, e.y3);
@@ -55,10 +48,10 @@ inline std::string describe_path(const PATH& path) {
 // "number 1.5", "point 3 4", "path 2 [M 0,0]".
 inline std::string describe_value(const FORTH::FVALUE& v) {
     if (FORTH::is_number(v))
-        return "number " + num(static_cast<const FORTH::FVX<double>&>(v).value);
+        return "number " + number_text(static_cast<const FORTH::FVX<double>&>(v).value);
     if (FORTH::is_point(v)) {
         const PNT p = static_cast<const FORTH::FVX<PNT>&>(v).value;
-        return "point " + num(p.x) + " " + num(p.y);
+        return "point " + number_text(p.x) + " " + number_text(p.y);
     }
     return "path " + describe_path(FORTH::path_of(v));
 }

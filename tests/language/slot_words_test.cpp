@@ -87,7 +87,7 @@ TEST(Pivot, RefusesIndexesOutsideTheSlotsAndWritesNothing) {
     };
     for (const char* text : rows) {
         auto r = run_text(text, kPoints, kScalars);
-        EXPECT_EQ(r.error_kind, kIntegerExpected) << "text: " << text << " (" << r.what << ")";
+        EXPECT_EQ(r.error_kind, kNumberOutOfRange) << "text: " << text << " (" << r.what << ")";
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(r.slots[i].kind, PTA) << "text: " << text;
             EXPECT_EQ(position(r.slots, i), kPoints[i]) << "text: " << text;
@@ -130,9 +130,9 @@ TEST(Special, RefusesBadOperands) {
         {"3 SPECIAL", kStackUnderflow, "number 3"},
         {"P0 3 SPECIAL", kTypeMismatch, "point 0 0 / number 3"},
         {"1 P0 SPECIAL", kTypeMismatch, "number 1 / point 0 0"},
-        {"1 5 SPECIAL", kIntegerExpected, "number 1 / number 5"},
-        {"1 -1.6 SPECIAL", kIntegerExpected, "number 1 / number -1.6"},
-        {"1 0 0 / SPECIAL", kIntegerExpected, "number 1 / number nan"},
+        {"1 5 SPECIAL", kNumberOutOfRange, "number 1 / number 5"},
+        {"1 -1.6 SPECIAL", kNumberOutOfRange, "number 1 / number -1.6"},
+        {"1 0 0 / SPECIAL", kNumberOutOfRange, "number 1 / number nan"},
     };
     for (const ROW& row : rows) {
         auto r = run_text(row.text, kPoints, kScalars);
@@ -152,7 +152,7 @@ TEST(SlotWords, WithoutShapePointsRaise) {
             m.run();
             ADD_FAILURE() << "ran without slots: " << text;
         } catch (const error& e) {
-            EXPECT_EQ(e.error_kind, kIntegerExpected) << "text: " << text;
+            EXPECT_EQ(e.error_kind, kNumberOutOfRange) << "text: " << text;
             EXPECT_NE(std::string(e.what()).find("no control points"), std::string::npos)
                 << e.what();
         }

@@ -5,22 +5,42 @@
 #include <memory>
 
 #include "language/machine.h"
+#include "run_text.h"
 
 namespace {
 
 using namespace FORTH;
 
-TEST(Error, MessagesByKind) {
-    const char* expected[] = {
-        "Stack underflow", "Type mismatch",         "Undefined function",  "Integer expected",
-        "Double expected", "Path begin unexpected", "Path end unexpected", "Three nums unexpected"};
-    for (int kind = 0; kind < 8; ++kind) {
-        error e(kind);
-        EXPECT_STREQ(e.message(), expected[kind]) << "kind " << kind;
-        EXPECT_STREQ(e.what(), expected[kind]) << "kind " << kind;
+// Each kind as the compiler and the words raise it, with the number and the
+// fixed message a program prints for it.
+TEST(Error, KindsAndMessagesAsRaised) {
+    const struct {
+        const char* text;
+        std::vector<PNT> points;
+        int kind;
+        const char* message;
+    } cases[] = {
+        {"DUP", {}, kStackUnderflow, "Stack underflow"},
+        {"1 MOVETO", {}, kTypeMismatch, "Type mismatch"},
+        {"NOSUCHWORD", {}, kUndefinedFunction, "Undefined function"},
+        {"[ [", {}, kPathBeginUnexpected, "Path begin unexpected"},
+        {"]", {}, kPathEndUnexpected, "Path end unexpected"},
+        {"[ 1 ]", {}, kThreeNumsUnexpected, "Three nums unexpected"},
+        {"PTR 0 0 P0 5 PIVOT", {{1, 1}}, kNumberOutOfRange, "Number out of range"},
+        {"( ) 3 5 TICKSCNUM", {}, kPathWithoutExtent, "Path without extent"},
+    };
+    for (const auto& c : cases) {
+        const test_support::RUN_RESULT r = test_support::run_text(c.text, c.points);
+        EXPECT_EQ(r.error_kind, c.kind) << c.text << " (" << r.what << ")";
+        EXPECT_STREQ(error(r.error_kind).message(), c.message) << c.text;
     }
-    EXPECT_STREQ(error(8).message(), "Unknown error");
+    // Kinds no word raises keep their messages; numbers beyond the kinds have one too.
+    EXPECT_STREQ(error(kIntegerExpected).message(), "Integer expected");
+    EXPECT_STREQ(error(kDoubleExpected).message(), "Double expected");
+    EXPECT_STREQ(error(kPathTooLong).message(), "Path too long");
+    EXPECT_STREQ(error(kPathTooLong + 1).message(), "Unknown error");
     EXPECT_STREQ(error(-1).message(), "Unknown error");
+    EXPECT_STREQ(error(kTypeMismatch).what(), "Type mismatch");  // no detail: the message
 }
 
 TEST(Error, WhatGivesTheFullerTextAndCopiesKeepIt) {
@@ -63,7 +83,6 @@ TEST(Value, CloneOfAnEmptyPath) {
     ASSERT_TRUE(is_path(*c));
     const PATH& copy = path_of(*c);
     EXPECT_EQ(copy.count, 0);
-    EXPECT_EQ(copy.capacity, 16);
     EXPECT_EQ(copy.wind, 0);
     EXPECT_EQ(copy[0].code, ART_END);
 }
@@ -76,7 +95,6 @@ TEST(Value, CloneOfAPathIsDeep) {
     std::unique_ptr<FVALUE> c(v.clone());
     PATH& copy = path_of(*c);
     EXPECT_EQ(copy.count, 20);
-    EXPECT_EQ(copy.capacity, 32);
     EXPECT_NE(copy.items, v.value.items);
     EXPECT_EQ(copy[20].code, ART_END);
     copy.line_to(PNT(99, 99));
@@ -137,9 +155,11 @@ TEST_F(StackAccess, PushValueTakesOwnership) {
     EXPECT_TRUE(is_path(m.peek(0)));
     EXPECT_EQ(path_of(m.peek(0)).wind, 0);
     try {
-        m.raise(kIntegerExpected);
+        m.raise(kTypeMismatch, "detail");
+        ADD_FAILURE() << "raise returned";
     } catch (const error& e) {
-        EXPECT_EQ(e.error_kind, kIntegerExpected);
+        EXPECT_EQ(e.error_kind, kTypeMismatch);
+        EXPECT_STREQ(e.what(), "detail");
     }
 }
 

@@ -58,7 +58,7 @@ TEST(BmpReader, ReadsUncompressed24And32BitRowsInEitherOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bits) + (c.top_down ? " top-down" : " bottom-up") +
                      " header " + std::to_string(c.header));
-        CollectingReport report;
+        COLLECTING_REPORT report;
         // Width 3 makes 24-bit rows need padding.
         const auto image = decode_bmp(make_bmp(3, 4, c.bits, c.top_down, c.compression, c.header),
                                       "m.bmp", report);
@@ -67,9 +67,9 @@ TEST(BmpReader, ReadsUncompressed24And32BitRowsInEitherOrder) {
         ASSERT_EQ(image->height, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x) {
-                EXPECT_EQ(image->at(x, y)[0], 10 * x);
+                EXPECT_EQ(image->at(x, y)[0], 7);  // blue, green, red as in the file
                 EXPECT_EQ(image->at(x, y)[1], 20 * y);
-                EXPECT_EQ(image->at(x, y)[2], 7);
+                EXPECT_EQ(image->at(x, y)[2], 10 * x);
             }
     }
 }
@@ -119,13 +119,13 @@ TEST(BmpReader, SaysWhyItCannotReadAFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CollectingReport report;
+        COLLECTING_REPORT report;
         EXPECT_FALSE(decode_bmp(c.make(), "map.bmp", report));
         ASSERT_EQ(report.items.size(), 1u);
         EXPECT_EQ(report.items[0].file, "map.bmp");
         EXPECT_NE(report.items[0].text.find(c.text), std::string::npos) << report.items[0].text;
     }
-    CollectingReport report;
+    COLLECTING_REPORT report;
     EXPECT_FALSE(read_bmp("/nonexistent/map.bmp", report));
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_NE(report.items[0].text.find("cannot open"), std::string::npos);

@@ -31,7 +31,7 @@ class BriefingCheckerTest : public ::testing::Test {
 
     // Checks the directory; returns the problems found.
     std::vector<REPORT_ITEM> check() {
-        CollectingReport report;
+        COLLECTING_REPORT report;
         BRIEFING briefing;
         EXPECT_TRUE(load_briefing(dir.path(), briefing, report));
         const int count = check_briefing(briefing, report);
@@ -125,7 +125,7 @@ TEST_F(BriefingCheckerTest, CapsTheProblemsOfOneFile) {
     for (int i = 0; i < 150; ++i) index += "bad line\r\n";
     parts[1].index = index;
     parts[1].write(dir.path(), 1);
-    CollectingReport report;
+    COLLECTING_REPORT report;
     BRIEFING briefing;
     ASSERT_TRUE(load_briefing(dir.path(), briefing, report));
     EXPECT_EQ(check_briefing(briefing, report), 150);

@@ -19,7 +19,7 @@ TEST(LoadBriefing, ReadsPartsInOrderUpToTheFirstMissingPair) {
     write_part(dir.path(), 0, 3, 2);
     write_part(dir.path(), 1, 4, 2);
     write_part(dir.path(), 3, 5, 2);  // after the missing part 2: not read
-    CollectingReport report;
+    COLLECTING_REPORT report;
     BRIEFING briefing;
     ASSERT_TRUE(load_briefing(dir.path(), briefing, report));
     ASSERT_EQ(briefing.parts.size(), 2u);
@@ -42,7 +42,7 @@ TEST(LoadBriefing, FramesBeginWhereTheShapeIndexReturnsToZero) {
 
 TEST(LoadBriefing, FailsWithoutAFirstPairOrADirectory) {
     TEMP_DIR dir;
-    CollectingReport report;
+    COLLECTING_REPORT report;
     BRIEFING briefing;
     EXPECT_FALSE(load_briefing(dir.path(), briefing, report));
     write_text(dir.path() / "part0.dat", "");

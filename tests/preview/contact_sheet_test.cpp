@@ -15,18 +15,18 @@ TEST(SheetFrames, SpreadsFramesEvenlyWithBothEnds) {
 
 TEST(ContactSheet, PlacesHalfSizeFramesInAGridWithTheirNumbers) {
     CONTACT_SHEET sheet(6, 768, 384);
-    const RGB_IMAGE& image = sheet.image();
+    const IMAGE& image = sheet.image();
     EXPECT_EQ(image.width, 4 * 384 + 5 * kSheetMargin);
     EXPECT_EQ(image.height, 2 * 192 + 3 * kSheetMargin);
-    RGB_IMAGE frame(768, 384);
-    for (std::size_t i = 0; i < frame.pixels.size(); i += 3) frame.pixels[i] = 200;  // red
+    IMAGE frame = colour_image(768, 384);
+    for (std::size_t i = 2; i < frame.pixels.size(); i += 3) frame.pixels[i] = 200;  // red
     frame.at(767, 383)[1] = 255;  // one green pixel: a quarter of it in the thumbnail
     sheet.place(5, frame, 1234);  // second row, second column
 
     const int x0 = kSheetMargin + 384 + kSheetMargin, y0 = 2 * kSheetMargin + 192;
-    EXPECT_EQ(image.at(x0 + 200, y0 + 100)[0], 200);
+    EXPECT_EQ(image.at(x0 + 200, y0 + 100)[2], 200);
     const std::uint8_t* corner = image.at(x0 + 383, y0 + 191);
-    EXPECT_EQ(corner[0], 200);
+    EXPECT_EQ(corner[2], 200);
     EXPECT_EQ(corner[1], 64);  // (255 + 2) / 4
     // The label: black box with white ink at the top-left of the thumbnail.
     int white = 0, black = 0;

@@ -30,19 +30,19 @@ double expected(double out, int colour, int cov, int opacity_byte) {
     return std::round(exact(out, colour, cov, opacity_byte));
 }
 
-void expect_pixel(const RGB_IMAGE& image, int x, int y, int r, int g, int b) {
+void expect_pixel(const IMAGE& image, int x, int y, int r, int g, int b) {
     const std::uint8_t* p = image.at(x, y);
-    EXPECT_EQ(p[0], r) << "red at " << x << "," << y;
+    EXPECT_EQ(p[2], r) << "red at " << x << "," << y;
     EXPECT_EQ(p[1], g) << "green at " << x << "," << y;
-    EXPECT_EQ(p[2], b) << "blue at " << x << "," << y;
+    EXPECT_EQ(p[0], b) << "blue at " << x << "," << y;
 }
 
-TEST(BlendMask, OnePixelTakesTheColourInRedGreenBlueOrder) {
+TEST(BlendMask, OnePixelTakesTheColourInBlueGreenRedOrder) {
     for (auto [colour, r, g, b] :
          {std::tuple{kRed, 255, 0, 0}, std::tuple{kGreen, 0, 255, 0}, std::tuple{kBlue, 0, 0, 255},
           std::tuple{0x123456u, 0x56, 0x34, 0x12}}) {
-        RGB_IMAGE frame(kMaskWidth, kMaskHeight);
-        blend_mask(frame, decoded(rectangle_mask(5, 7, 6, 8)), colour, kOpaqueByte);
+        IMAGE frame = colour_image(kMaskWidth, kMaskHeight);
+        blend_mask(frame, decoded(rectangle_mask(5, 7, 6, 8)), colour, kOpacityScale);
         expect_pixel(frame, 5, 7, r, g, b);
         expect_pixel(frame, 4, 7, 0, 0, 0);
         expect_pixel(frame, 5, 8, 0, 0, 0);
@@ -54,7 +54,7 @@ TEST(BlendMask, OverlappingMasksBlendInOrderWithTheirOpacities) {
     // coverage 128 and full opacity across part of it.
     const DECODED_MASK red = decoded(rectangle_mask(10, 10, 30, 30, 255));
     const DECODED_MASK blue = decoded(rectangle_mask(20, 20, 40, 40, 128));
-    RGB_IMAGE frame(kMaskWidth, kMaskHeight);
+    IMAGE frame = colour_image(kMaskWidth, kMaskHeight);
     std::fill(frame.pixels.begin(), frame.pixels.end(), 100);
     blend_mask(frame, red, kRed, 102);
     blend_mask(frame, blue, kBlue, 204);
@@ -72,7 +72,7 @@ TEST(BlendMask, OverlappingMasksBlendInOrderWithTheirOpacities) {
 TEST(BlendMask, OpacityByteAbove204IsOpaqueAndZeroLeavesThePicture) {
     const DECODED_MASK mask = decoded(rectangle_mask(0, 0, 4, 4, 200));
     for (int opacity : {0, 1, 51, 102, 153, 204, 205, 255}) {
-        RGB_IMAGE frame(kMaskWidth, kMaskHeight);
+        IMAGE frame = colour_image(kMaskWidth, kMaskHeight);
         std::fill(frame.pixels.begin(), frame.pixels.end(), 40);
         blend_mask(frame, mask, 0xFFFFFF, opacity);
         const int want = int(expected(40, 255, 200, opacity));
@@ -101,17 +101,17 @@ TEST(BlendMask, IntegerBlendMatchesTheRuleEverywhere) {
         }
         const DECODED_MASK mask = decoded(pixels);
         for (int start : {0, 77, 255}) {
-            RGB_IMAGE frame(kMaskWidth, kMaskHeight);
+            IMAGE frame = colour_image(kMaskWidth, kMaskHeight);
             std::fill(frame.pixels.begin(), frame.pixels.end(), std::uint8_t(start));
             blend_mask(frame, mask, 0x00FF80, opacity);
             for (int i = 0; i < 512; ++i) {
                 const int c = i % 256;
                 const std::uint8_t* p =
                     i < 256 ? frame.at(c, 0) : frame.at((c % 64) * 12 + i % 12, 1 + c / 64);
-                ASSERT_NEAR(p[0], exact(start, 0x80, c, opacity), 0.6)
+                ASSERT_NEAR(p[2], exact(start, 0x80, c, opacity), 0.6)
                     << "coverage " << c << " opacity " << opacity << " over " << start;
                 ASSERT_NEAR(p[1], exact(start, 0xFF, c, opacity), 0.6);
-                ASSERT_NEAR(p[2], exact(start, 0x00, c, opacity), 0.6);
+                ASSERT_NEAR(p[0], exact(start, 0x00, c, opacity), 0.6);
             }
         }
     }
@@ -146,13 +146,13 @@ class FrameComposerTest : public ::testing::Test {
 
     TEMP_DIR dir;
     BRIEFING briefing;
-    CollectingReport report;
+    COLLECTING_REPORT report;
 };
 
 TEST_F(FrameComposerTest, ComposesEveryFrameAcrossPartsAndDecodesUnchangedMasksOnce) {
     ASSERT_EQ(briefing.frame_count(), 5);
     FRAME_COMPOSER composer(briefing);
-    RGB_IMAGE frame;
+    IMAGE frame;
     for (int f = 0; f < 5; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         ASSERT_TRUE(composer.compose(f, frame, report));
@@ -172,10 +172,10 @@ TEST_F(FrameComposerTest, ComposesEveryFrameAcrossPartsAndDecodesUnchangedMasksO
 }
 
 TEST_F(FrameComposerTest, LaysTheFramesOverABackgroundClippedOrPadded) {
-    RGB_IMAGE small(20, 20);
+    IMAGE small = colour_image(20, 20);
     std::fill(small.pixels.begin(), small.pixels.end(), 60);
     FRAME_COMPOSER composer(briefing, &small);
-    RGB_IMAGE frame;
+    IMAGE frame;
     ASSERT_TRUE(composer.compose(4, frame, report));
     expect_pixel(frame, 5, 5, 0, 0, 255);
     expect_pixel(frame, 15, 15, 60, 60, 60);  // background
@@ -184,7 +184,7 @@ TEST_F(FrameComposerTest, LaysTheFramesOverABackgroundClippedOrPadded) {
     expect_pixel(frame, 5, 5, int(expected(60, 0, 255, 102)), int(expected(60, 0, 255, 102)),
                  int(expected(60, 255, 255, 102)));
 
-    RGB_IMAGE large(1000, 500);
+    IMAGE large = colour_image(1000, 500);
     std::fill(large.pixels.begin(), large.pixels.end(), 9);
     FRAME_COMPOSER clipped(briefing, &large);
     ASSERT_TRUE(clipped.compose(0, frame, report));
@@ -198,7 +198,7 @@ TEST_F(FrameComposerTest, NamesTheIndexLineOfAMaskThatCannotBeDecoded) {
     write_bytes(dir.path() / "part1.dat", data);
     ASSERT_TRUE(load_briefing(dir.path(), briefing, report));
     FRAME_COMPOSER composer(briefing);
-    RGB_IMAGE frame;
+    IMAGE frame;
     EXPECT_TRUE(composer.compose(2, frame, report));
     EXPECT_FALSE(composer.compose(3, frame, report));
     ASSERT_EQ(report.items.size(), 1u);

@@ -7,13 +7,15 @@
 
 namespace {
 
-RGB_IMAGE filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    RGB_IMAGE image(w, h);
-    for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
-        image.pixels[i] = r;
-        image.pixels[i + 1] = g;
-        image.pixels[i + 2] = b;
-    }
+IMAGE filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    IMAGE image = colour_image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = image.at(x, y);
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        }
     return image;
 }
 
@@ -36,9 +38,9 @@ TEST(GifPalette, MapsCubeColoursToThemselvesAndOthersToTheNearest) {
 TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
     TEMP_DIR dir;
     const fs::path path = dir.path() / "anim.gif";
-    std::vector<RGB_IMAGE> frames;
+    std::vector<IMAGE> frames;
     for (int f = 0; f < 7; ++f) {
-        RGB_IMAGE frame = filled(40, 20, 0, 0, 0);
+        IMAGE frame = filled(40, 20, 0, 0, 0);
         if (f != 4) {  // frame 4 repeats frame 3: an image of its own all the same
             for (int y = 5; y < 9; ++y)
                 for (int x = 2 * f; x < 2 * f + 6; ++x) frame.at(x, y)[1] = 255;
@@ -47,10 +49,10 @@ TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
         }
         frames.push_back(frame);
     }
-    CollectingReport report;
+    COLLECTING_REPORT report;
     GIF_WRITER gif;
     ASSERT_TRUE(gif.open(path, 40, 20, report));
-    for (const RGB_IMAGE& frame : frames) ASSERT_TRUE(gif.add_frame(frame, report));
+    for (const IMAGE& frame : frames) ASSERT_TRUE(gif.add_frame(frame, report));
     ASSERT_TRUE(gif.close(report));
     EXPECT_TRUE(report.items.empty());
 
@@ -85,7 +87,7 @@ TEST(GifWriter, WritesOneImagePerFrameThatReadBackAsThePictures) {
 }
 
 TEST(GifWriter, ReportsAFileThatCannotBeCreated) {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     GIF_WRITER gif;
     EXPECT_FALSE(gif.open("/nonexistent-dir/x.gif", 10, 10, report));
     ASSERT_EQ(report.items.size(), 1u);

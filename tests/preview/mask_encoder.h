@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "preview/mask_format.h"
+#include "base/briefing_format.h"
 
 namespace test_encoder {
 

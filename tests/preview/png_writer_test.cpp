@@ -11,9 +11,9 @@ namespace {
 
 TEST(PngWriter, WritesAnRgbPictureThatReadsBackTheSame) {
     TEMP_DIR dir;
-    RGB_IMAGE image(37, 11);  // odd sizes: no row padding may creep in
+    IMAGE image = colour_image(37, 11);  // odd width: padded rows must not reach the file
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::uint8_t(i * 7);
-    CollectingReport report;
+    COLLECTING_REPORT report;
     const fs::path path = dir.path() / "p.png";
     ASSERT_TRUE(write_png(path, image, report));
     EXPECT_TRUE(report.items.empty());
@@ -27,15 +27,22 @@ TEST(PngWriter, WritesAnRgbPictureThatReadsBackTheSame) {
     read.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
     ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-    EXPECT_EQ(pixels, image.pixels);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const std::uint8_t* bgr = image.at(x, y);
+            const std::uint8_t* rgb = &pixels[(std::size_t(y) * 37 + x) * 3];
+            ASSERT_EQ(rgb[0], bgr[2]) << x << "," << y;
+            ASSERT_EQ(rgb[1], bgr[1]) << x << "," << y;
+            ASSERT_EQ(rgb[2], bgr[0]) << x << "," << y;
+        }
 }
 
 TEST(PngWriter, ReportsFilesThatCannotBeWritten) {
-    RGB_IMAGE image(768, 384);
+    IMAGE image = colour_image(768, 384);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::uint8_t(i * 13);
     for (const char* path : {"/nonexistent-dir/p.png", "/dev/full"}) {
         SCOPED_TRACE(path);
-        CollectingReport report;
+        COLLECTING_REPORT report;
         EXPECT_FALSE(write_png(path, image, report));
         ASSERT_EQ(report.items.size(), 1u);
         EXPECT_EQ(report.items[0].file, path);

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(BatchLine, ReadsFieldsLikeTheOriginalFormat) {
+TEST(BatchLine, TakesTwoNamesAndUpToThreeFrameNumbers) {
     struct Case {
         std::string line;
         LINE_KIND kind;
@@ -168,6 +168,14 @@ TEST_F(BatchRun, CommentsAloneRenderNothing) {
     std::string progress;
     EXPECT_EQ(run("# nothing\n   # to do\n", &progress), BATCH_STATUS::done);
     EXPECT_EQ(progress, "");
+    EXPECT_TRUE(report.items.empty());
+}
+
+TEST_F(BatchRun, ByteOrderMarkIsNotPartOfTheFirstField) {
+    std::string progress;
+    EXPECT_EQ(run("\xEF\xBB\xBF" + dir + "/out/marked " + dir + "/seq.kfs\r\n", &progress),
+              BATCH_STATUS::done);
+    EXPECT_TRUE(exists(dir + "/out/marked/part0.dat"));
     EXPECT_TRUE(report.items.empty());
 }
 

@@ -200,7 +200,7 @@ TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
         EXPECT_EQ(lines[1].offset != 0, c.new_mask);
         EXPECT_EQ(lines[0].colour, c.first.colour);
         EXPECT_EQ(lines[1].colour, c.second.colour);
-        EXPECT_EQ(lines[1].opacity, index_opacity(c.second.alpha));
+        EXPECT_EQ(lines[1].opacity, c.second.alpha == 1.0 ? 204 : 102);
     }
 }
 
@@ -378,6 +378,14 @@ TEST_F(Briefing, AnimationWithoutFramesIsReportedAndWritesNothing) {
     EXPECT_EQ(report.items[0].file, "still.kfs");
     EXPECT_EQ(report.items[0].text, "no frames to render: the last keyframe is frame 0");
     EXPECT_FALSE(exists(part_file_name(out, 0, ".off")));
+}
+
+TEST(IndexOpacity, IsAlphaTimes204TruncatedModulo256) {
+    const struct {
+        double alpha;
+        int byte;
+    } cases[] = {{1.0, 204}, {0.9, 183}, {0.5, 102}, {0.3, 61}, {0.0, 0}, {1.3, 9}, {2.0, 152}};
+    for (const auto& c : cases) EXPECT_EQ(index_opacity(c.alpha), c.byte) << c.alpha;
 }
 
 TEST(PartFileName, JoinsFolderAndNameWithASlash) {

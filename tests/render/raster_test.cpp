@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "render/image.h"
+#include "base/image.h"
 
 namespace {
 
@@ -50,6 +50,26 @@ long coverage(const IMAGE& m) {
     long sum = 0;
     for (uint8_t v : m.pixels) sum += v;
     return sum;
+}
+
+// The curve is flattened finely enough that the edge of a filled circle lies
+// on the circle: a pixel wholly a pixel inside is covered, one a pixel
+// outside is not, all the way round (a coarse flattening cuts the chords'
+// middles inside the circle).
+TEST(DrawMask, FilledCircleEdgeLiesOnTheCircle) {
+    constexpr double kCx = 384, kCy = 192, kR = 100;
+    IMAGE m = blank_mask();
+    draw_mask(circle(kCx, kCy, kR), m, 0);
+    for (int degree = 0; degree < 360; ++degree) {
+        const double a = degree * M_PI / 180;
+        auto pixel = [&](double r) {
+            const int x = static_cast<int>(std::floor(kCx + r * std::cos(a)));
+            const int y = static_cast<int>(std::floor(kCy + r * std::sin(a)));
+            return m.row(y)[x];
+        };
+        ASSERT_GE(pixel(kR - 1.5), 250) << "inside at " << degree << " degrees";
+        ASSERT_LE(pixel(kR + 1.5), 5) << "outside at " << degree << " degrees";
+    }
 }
 
 TEST(DrawMask, PathsWithinTwoPixelsDrawNothing) {
@@ -361,50 +381,6 @@ TEST(OpacityByte, TruncatesThenWrapsIntoAByte) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(opacity_byte(c.alpha, c.scale), c.expected) << c.alpha << " x " << c.scale;
-}
-
-uint32_t le32(const std::array<uint8_t, 40>& h, int at) {
-    return h[at] | h[at + 1] << 8 | h[at + 2] << 16 | static_cast<uint32_t>(h[at + 3]) << 24;
-}
-
-TEST(Image, DibHeaderDescribesATopDownPicture) {
-    IMAGE pic;
-    pic.init(100, 50, 3, padded_rowstride(100));
-    EXPECT_EQ(pic.rowstride, 300);
-    auto h = pic.dib_header();
-    EXPECT_EQ(le32(h, 0), 40u);
-    EXPECT_EQ(static_cast<int32_t>(le32(h, 4)), 100);
-    EXPECT_EQ(static_cast<int32_t>(le32(h, 8)), -50);
-    EXPECT_EQ(h[12] | h[13] << 8, 1);   // planes
-    EXPECT_EQ(h[14] | h[15] << 8, 24);  // bits per pixel
-    EXPECT_EQ(le32(h, 16), 0u);
-    EXPECT_EQ(le32(h, 20), 15000u);
-    for (int at = 24; at < 40; at += 4) EXPECT_EQ(le32(h, at), 0u) << at;
-    EXPECT_EQ(padded_rowstride(101), 304);
-}
-
-TEST(Image, BlitClipsToBothPictures) {
-    IMAGE dst;
-    dst.init(5, 4, 1, 8);
-    IMAGE src;
-    src.init(3, 3, 1, 3);
-    for (int i = 0; i < 9; ++i) src.pixels[i] = static_cast<uint8_t>(i + 1);
-    dst.blit(src, -1, 2);  // only src columns 1..2, rows 0..1 land, at (0..1, 2..3)
-    EXPECT_EQ(dst.row(2)[0], 2);
-    EXPECT_EQ(dst.row(2)[1], 3);
-    EXPECT_EQ(dst.row(3)[0], 5);
-    EXPECT_EQ(dst.row(3)[1], 6);
-    EXPECT_EQ(dst.row(2)[2], 0);
-    EXPECT_EQ(dst.row(1)[0], 0);
-    dst.blit(src, 4, 3);  // one pixel
-    EXPECT_EQ(dst.row(3)[4], 1);
-    EXPECT_EQ(dst.row(3)[5], 0);  // padding untouched
-    dst.blit(src, 5, 0);          // wholly outside
-    dst.blit(src, -3, 0);
-    IMAGE colour;
-    colour.init(3, 3, 3, 12);
-    dst.blit(colour, 0, 0);  // different channels: nothing
-    EXPECT_EQ(dst.row(2)[0], 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 
 // Tri: a filled triangle.  Knob: a triangle whose third corner lies S0 to the
 // right of P1, S0 being a PTSPEC slot.  Broken: a triangle, then an error.
@@ -80,7 +80,7 @@ class ScratchFolder : public ::testing::Test {
     }
 
     std::string dir;
-    CollectingReport report;
+    COLLECTING_REPORT report;
 };
 
 inline SHAPE_KEY key(std::vector<PNT> points, int colour = 255, int width = 0, double alpha = 1.0) {

@@ -63,18 +63,18 @@ std::string open_subpath(const PATH& path) {
 class SampleTemplates : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        report = new CollectingReport;
+        report = new COLLECTING_REPORT;
         library = new TemplateLoader(kSampleFile, *report);
     }
     static void TearDownTestSuite() {
         delete library;
         delete report;
     }
-    static CollectingReport* report;
+    static COLLECTING_REPORT* report;
     static TemplateLoader* library;
 };
 
-CollectingReport* SampleTemplates::report = nullptr;
+COLLECTING_REPORT* SampleTemplates::report = nullptr;
 TemplateLoader* SampleTemplates::library = nullptr;
 
 PATH draw(FSHAPE& shape, const std::string& name, EVALUATION_ERRORS& errors) {

@@ -54,7 +54,7 @@ TEST_F(StringFile, LineRules) {
          "FILETYPE_ID", "Sequence"},
     };
     for (const LineCase& c : cases) {
-        CollectingReport report;
+        COLLECTING_REPORT report;
         STRLNG strings(write(c.file), report);
         EXPECT_TRUE(report.items.empty()) << c.label;
         ASSERT_EQ(strings.table.count(c.key), 1u) << c.label;
@@ -63,7 +63,7 @@ TEST_F(StringFile, LineRules) {
 }
 
 TEST_F(StringFile, KeysAreCaseSensitiveAndMissingKeysAddEmptyText) {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     STRLNG strings(write("filetype_id Sequence\nFILETYPE_ID\n"), report);
     EXPECT_EQ(strings.table.size(), 2u);  // "filetype_id" and the empty key
     EXPECT_EQ(strings.lookup("FILETYPE_ID"), "");
@@ -72,14 +72,14 @@ TEST_F(StringFile, KeysAreCaseSensitiveAndMissingKeysAddEmptyText) {
 }
 
 TEST_F(StringFile, EndOfFileAddsNothing) {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     STRLNG strings(write("A 1\nB 2\n"), report);
     EXPECT_EQ(strings.table.size(), 2u);
 }
 
 TEST_F(StringFile, UnreadableFileIsReportedAndLeavesTheTableEmpty) {
     for (std::string path : {(dir / "missing.ini").string(), dir.string()}) {
-        CollectingReport report;
+        COLLECTING_REPORT report;
         STRLNG strings(path, report);
         EXPECT_TRUE(strings.table.empty()) << path;
         ASSERT_EQ(report.items.size(), 1u) << path;
@@ -90,7 +90,7 @@ TEST_F(StringFile, UnreadableFileIsReportedAndLeavesTheTableEmpty) {
 }
 
 TEST(StringFileSample, DescribesSequenceFiles) {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     STRLNG strings(std::string(TAMLOR_SOURCE_DIR) + "/examples/strlng.ini", report);
     EXPECT_TRUE(report.items.empty());
     EXPECT_FALSE(strings.lookup("FILETYPE_ID").empty());

@@ -13,7 +13,7 @@ namespace {
 
 class Loader : public ScratchDir {
   protected:
-    CollectingReport report;
+    COLLECTING_REPORT report;
 
     TemplateLoader load(const std::string& text) {
         return TemplateLoader(write("template.set", text), report);

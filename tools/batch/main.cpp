@@ -5,7 +5,7 @@
 #include <string>
 
 #include "animation/sequence_document.h"
-#include "geometry/report.h"
+#include "base/report.h"
 #include "render/batch.h"
 #include "render/console_progress.h"
 
@@ -36,14 +36,14 @@ const char kHelp[] =
     "bad or a sequence could not be loaded or rendered (the other lines still run);\n"
     "2 when the batch file cannot be opened or the arguments are wrong.\n";
 
-class STDERR_REPORT : public Report {
+class STDERR_REPORT : public REPORT {
   public:
     void report(const REPORT_ITEM& item) override {
         std::fflush(stdout);  // keep progress and messages in order on a terminal
         std::fprintf(stderr, "%s\n", item.format().c_str());
         std::fflush(stderr);
     }
-    using Report::report;
+    using REPORT::report;
 };
 
 }  // namespace

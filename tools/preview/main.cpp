@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "geometry/report.h"
+#include "base/report.h"
 #include "preview/bmp_reader.h"
 #include "preview/briefing.h"
 #include "preview/briefing_checker.h"
@@ -24,7 +24,7 @@ constexpr int kExitUsage = 2;
 constexpr int kProgressEvery = 50;       // frames between progress lines
 constexpr int kIndexProblemsShown = 10;  // the rest is --check's job
 
-class StderrReport : public Report {
+class STDERR_REPORT : public REPORT {
   public:
     int count = 0;
     void report(const REPORT_ITEM& item) override {
@@ -32,14 +32,14 @@ class StderrReport : public Report {
         std::fprintf(stderr, "%s%s\n", item.file.empty() ? "tamlor-preview: " : "",
                      item.format().c_str());
     }
-    using Report::report;
+    using REPORT::report;
 };
 
 void say(const std::string& text) {
     std::fprintf(stderr, "tamlor-preview: %s\n", text.c_str());
 }
 
-int run_check(const BRIEFING& briefing, StderrReport& report) {
+int run_check(const BRIEFING& briefing, STDERR_REPORT& report) {
     const int problems = check_briefing(briefing, report);
     if (problems == 0) {
         say(std::to_string(briefing.frame_count()) + " frames in " +
@@ -56,7 +56,7 @@ std::string frame_file_name(int frame) {
     return name;
 }
 
-int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, StderrReport& report) {
+int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, STDERR_REPORT& report) {
     if (!briefing.well_formed()) {
         int shown = 0, total = 0;
         for (const BRIEFING_PART& part : briefing.parts)
@@ -88,7 +88,7 @@ int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, Stder
         }
     }
 
-    std::optional<RGB_IMAGE> background;
+    std::optional<IMAGE> background;
     if (!options.background.empty()) {
         background = read_bmp(options.background, report);
         if (!background) return kExitUsage;
@@ -125,7 +125,7 @@ int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, Stder
         return kExitDamaged;
 
     FRAME_COMPOSER composer(briefing, background ? &*background : nullptr);
-    RGB_IMAGE frame;
+    IMAGE frame;
     std::size_t next_pick = 0;
     const bool show_progress = frames.size() > std::size_t(kProgressEvery);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         std::fputs(kPreviewUsage, stdout);
         return kExitDone;
     }
-    StderrReport report;
+    STDERR_REPORT report;
     BRIEFING briefing;
     if (!load_briefing(options->briefing_dir, briefing, report)) return kExitUsage;
     if (options->check) return run_check(briefing, report);

@@ -46,7 +46,7 @@ int check_command(int argc, char** argv) {
     }
     if (files > 1) return bad_usage("one file at a time");
 
-    CollectingReport report;
+    COLLECTING_REPORT report;
     TemplateLoader library(file, report);
     // Every report goes to stderr with its file and line; a language error
     // is also listed with its template below.

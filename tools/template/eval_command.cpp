@@ -2,12 +2,11 @@
 // the path its evaluation draws.
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "language/error.h"
 #include "shapes/evaluation_errors.h"
 #include "shapes/shape.h"
@@ -30,21 +29,12 @@ constexpr const char* kHelp =
     "'error KIND MESSAGE'.\n"
     "Exit status: 0 evaluated, 3 language error, 2 unknown template or bad usage.\n";
 
-// Prints every load problem as it comes; eval shows the template's own
-// error only through the evaluation.
-class StderrReport : public Report {
-  public:
-    void report(const REPORT_ITEM& item) override {
-        std::fprintf(stderr, "%s\n", item.format().c_str());
-    }
-    using Report::report;
-};
-
+// A whole decimal number, in the C locale's notation whatever the user's.
 bool parse_number(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    const DECIMAL d = scan_decimal(text);
+    if (d.length == 0 || d.length != text.size()) return false;
+    out = decimal_value<double>(text, d);
+    return true;
 }
 
 bool parse_point(const std::string& text, PNT& out) {
@@ -94,7 +84,7 @@ int eval_command(int argc, char** argv) {
     const std::string& file = words[0];
     const std::string& name = words[1];
 
-    CollectingReport report;
+    COLLECTING_REPORT report;
     TemplateLoader library(file, report);
     if (!library.loaded()) std::fprintf(stderr, "%s\n", report.items.front().format().c_str());
     auto found = library.by_name.find(name);

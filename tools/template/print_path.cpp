@@ -1,15 +1,5 @@
 #include "tools/template/print_path.h"
 
-#include <charconv>
-#include <cmath>
-
-std::string number_text(double x) {
-    if (std::isnan(x)) return "nan";  // to_chars would keep the sign of a NaN
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, end);
-}
-
 std::string code_name(int code) {
     switch (code) {
         case ART_MOVETO:

@@ -3,14 +3,11 @@
 #include <ostream>
 #include <string>
 
+#include "base/number_text.h"
 #include "geometry/path.h"
 
 // How the template tool prints numbers and path elements, so that every
 // subcommand's output reads the same way.
-
-// Shortest text that reads back as the same double ("1.5", "6.123233995736766e-17",
-// "inf", "-inf"); every NaN prints as "nan".
-std::string number_text(double x);
 
 // "MOVETO", "MOVETO_OPEN", "CURVETO", "LINETO", "END", else the code's number.
 std::string code_name(int code);

@@ -1,6 +1,5 @@
 // tamlor-template run: compiles a piece of template code and runs it once.
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_text.h"
 #include "geometry/ctrl_point.h"
 #include "language/builtins.h"
 #include "language/machine.h"
@@ -60,9 +60,7 @@ int usage_error(const std::string& text) {
 
 std::optional<int> slot_count(std::string_view text) {
     int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxSlots)
-        return std::nullopt;
+    if (!parse_integer(text, n) || n < 0 || n > kMaxSlots) return std::nullopt;
     return n;
 }
 

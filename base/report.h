@@ -5,7 +5,7 @@
 #include <vector>
 
 // How the core tells its user that something went wrong.  The core never
-// prints and never shows a window: it hands each problem to a Report sink.
+// prints and never shows a window: it hands each problem to a REPORT sink.
 // Command-line tools print to stderr; the editor shows message boxes.
 struct REPORT_ITEM {
     std::string file;  // empty when no file is involved
@@ -28,9 +28,9 @@ struct REPORT_ITEM {
     }
 };
 
-class Report {
+class REPORT {
   public:
-    virtual ~Report() = default;
+    virtual ~REPORT() = default;
     virtual void report(const REPORT_ITEM& item) = 0;
     void report(std::string file, int line, std::string text) {
         report(REPORT_ITEM{std::move(file), line, std::move(text)});
@@ -38,14 +38,14 @@ class Report {
 };
 
 // Keeps every report; tests and callers that decide later what to show use it.
-class CollectingReport : public Report {
+class COLLECTING_REPORT : public REPORT {
   public:
     std::vector<REPORT_ITEM> items;
     void report(const REPORT_ITEM& item) override { items.push_back(item); }
-    using Report::report;
+    using REPORT::report;
 };
 
 // The sink used where no caller can pass one down (the text word finding no
 // font deep inside a template run).  Discards reports until a program sets it.
-Report& process_report();
-void set_process_report(Report* sink);
+REPORT& process_report();
+void set_process_report(REPORT* sink);

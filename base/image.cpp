@@ -1,4 +1,4 @@
-#include "render/image.h"
+#include "base/image.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,28 +32,12 @@ void IMAGE::blit(const IMAGE& src, int x, int y) {
     }
 }
 
-namespace {
-void put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-}  // namespace
-
-std::array<uint8_t, 40> IMAGE::dib_header() const {
-    std::array<uint8_t, 40> h{};
-    put32(&h[0], 40);                              // header size
-    put32(&h[4], static_cast<uint32_t>(width));    // width
-    put32(&h[8], static_cast<uint32_t>(-height));  // negative: top-down rows
-    put16(&h[12], 1);                              // planes
-    put16(&h[14], 24);                             // bits per pixel
-    put32(&h[16], 0);                              // no compression
-    put32(&h[20], static_cast<uint32_t>(rowstride) * static_cast<uint32_t>(height));
-    return h;  // resolution and palette fields stay 0
-}
-
 int padded_rowstride(int width) {
     return (std::max(width, 0) * 3 + 3) & ~3;
+}
+
+IMAGE colour_image(int width, int height) {
+    IMAGE image;
+    image.init(width, height, 3, padded_rowstride(width));
+    return image;
 }

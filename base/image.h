@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // A raster picture in memory: 1 channel for coverage masks, 3 (blue, green,
-// red) for colour pictures.  Row 0 is the top row.
+// red) for colour pictures, whose rows are padded to 4 bytes as the display
+// of a 24-bit picture expects.  Row 0 is the top row.
 struct IMAGE {
     int width = 0;
     int height = 0;
@@ -23,13 +23,15 @@ struct IMAGE {
     // Copies src with its top-left corner at (x, y), clipped to both pictures.
     // Pictures with different channel counts are not copied.
     void blit(const IMAGE& src, int x, int y);
-    // The 40-byte top-down bitmap header that describes this picture for
-    // display: 24 bits per pixel, height given as -height.
-    std::array<uint8_t, 40> dib_header() const;
 
     uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * rowstride; }
     const uint8_t* row(int y) const {
         return pixels.data() + static_cast<std::size_t>(y) * rowstride;
+    }
+    // The first byte of pixel (x, y).
+    uint8_t* at(int x, int y) { return row(y) + static_cast<std::size_t>(x) * channels; }
+    const uint8_t* at(int x, int y) const {
+        return row(y) + static_cast<std::size_t>(x) * channels;
     }
 };
 
@@ -44,3 +46,6 @@ struct PIXEL_BOX {
 
 // The rowstride of a 3-channel picture: 3 * width rounded up to 4 bytes.
 int padded_rowstride(int width);
+
+// A black 3-channel picture with padded rows.
+IMAGE colour_image(int width, int height);

@@ -1,0 +1,154 @@
+#include "base/number_text.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "base/text.h"
+
+namespace {
+
+// Exponents are read up to this magnitude; any larger one already lies far
+// beyond the range of a double, whatever the digits before it.
+constexpr long kExponentCap = 100000;
+
+}  // namespace
+
+void append_integer(std::string& out, long long v) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+
+void append_fixed6(std::string& out, double v) {
+    // The largest double has 309 integer digits; with the sign, the point and
+    // six decimals the text stays well inside this buffer.
+    char buf[340];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    out.append(buf, res.ptr);
+}
+
+std::string number_text(double x) {
+    if (std::isnan(x)) return "nan";  // to_chars would keep the sign of a NaN
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, end);
+}
+
+std::size_t integer_length(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t digits_start = i;
+    while (i < s.size() && is_digit_char(s[i])) ++i;
+    return i == digits_start ? 0 : i;
+}
+
+long long read_integer(std::string_view field) {
+    std::string_view s = trim_left(field);
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    long long value = 0;
+    bool saturated = false;
+    for (; i < s.size() && is_digit_char(s[i]); ++i) {
+        int d = s[i] - '0';
+        // Accumulate towards the sign so that LLONG_MIN itself is reachable.
+        if (negative) {
+            if (value < (LLONG_MIN + d) / 10) saturated = true;
+            if (!saturated) value = value * 10 - d;
+        } else {
+            if (value > (LLONG_MAX - d) / 10) saturated = true;
+            if (!saturated) value = value * 10 + d;
+        }
+    }
+    if (saturated) return negative ? LLONG_MIN : LLONG_MAX;
+    return value;
+}
+
+template <class T>
+bool parse_integer(std::string_view field, T& value) {
+    // from_chars takes a minus sign but no plus sign.
+    if (field.starts_with('+')) {
+        field.remove_prefix(1);
+        if (field.starts_with('-')) return false;
+    }
+    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return ec == std::errc() && end == field.data() + field.size();
+}
+template bool parse_integer<int>(std::string_view, int&);
+template bool parse_integer<long long>(std::string_view, long long&);
+
+DECIMAL scan_decimal(std::string_view s, bool letter_d) {
+    DECIMAL d;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
+    long int_digits = 0;
+    long seen = 0;  // mantissa digits so far, counting leading zeros
+    long first_nonzero = -1;
+    while (i < s.size() && is_digit_char(s[i])) {
+        if (s[i] != '0' && first_nonzero < 0) first_nonzero = seen;
+        ++seen, ++int_digits, ++i;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit_char(s[i])) {
+            if (s[i] != '0' && first_nonzero < 0) first_nonzero = seen;
+            ++seen, ++i;
+        }
+    }
+    if (seen == 0) return d;
+    d.length = i;
+    if (first_nonzero >= 0) {
+        d.zero = false;
+        d.lead = int_digits - first_nonzero - 1;
+    }
+    if (i < s.size() &&
+        (s[i] == 'e' || s[i] == 'E' || (letter_d && (s[i] == 'd' || s[i] == 'D')))) {
+        size_t j = i + 1;
+        bool negative_exponent = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative_exponent = s[j++] == '-';
+        if (j < s.size() && is_digit_char(s[j])) {
+            long e = 0;
+            while (j < s.size() && is_digit_char(s[j])) {
+                if (e < kExponentCap) e = e * 10 + (s[j] - '0');
+                ++j;
+            }
+            d.exponent = negative_exponent ? -e : e;
+            d.length = j;
+        }
+    }
+    return d;
+}
+
+template <class T>
+T decimal_value(std::string_view s, const DECIMAL& d) {
+    std::string text;
+    text.reserve(d.length);
+    for (size_t i = 0; i < d.length; ++i) {
+        char c = s[i];
+        if (c == '+') continue;  // from_chars takes no plus sign
+        if (c == 'd' || c == 'D') c = 'e';
+        text += c;
+    }
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range on the large side exactly when the leading digit's
+        // power of ten is not negative (the range of any float type is
+        // far from 10^0 on both sides).
+        const bool too_large = !d.zero && d.lead + d.exponent >= 0;
+        value = too_large ? std::numeric_limits<T>::infinity() : T(0);
+        if (d.negative) value = -value;
+    }
+    return value;
+}
+template float decimal_value<float>(std::string_view, const DECIMAL&);
+template double decimal_value<double>(std::string_view, const DECIMAL&);
+
+double read_real(std::string_view field) {
+    std::string_view s = trim_left(field);
+    const DECIMAL d = scan_decimal(s);
+    return d.length == 0 ? 0.0 : decimal_value<double>(s, d);
+}

@@ -1,0 +1,22 @@
+#include "base/text.h"
+
+bool is_blank_char(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool is_digit_char(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trim_left(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && is_blank_char(s[i])) ++i;
+    return s.substr(i);
+}
+
+std::string_view trim(std::string_view s) {
+    s = trim_left(s);
+    size_t n = s.size();
+    while (n > 0 && is_blank_char(s[n - 1])) --n;
+    return s.substr(0, n);
+}
