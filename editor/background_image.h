@@ -3,7 +3,7 @@
 #include <QImage>
 #include <memory>
 
-#include "render/image.h"
+#include "base/image.h"
 
 // The picture as the view lays it under the shapes: 3 channels in
 // blue-green-red order, rows top-down with the padded rowstride.  Any

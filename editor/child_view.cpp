@@ -32,7 +32,7 @@ const char kControlIdProperty[] = "control_id";  // its control identifier
 
 }  // namespace
 
-CChildView::CChildView(QWidget* parent, Report* messages)
+CChildView::CChildView(QWidget* parent, REPORT* messages)
     : QWidget(parent),
       own_messages_(messages ? nullptr : std::make_unique<MessageBoxReport>(this)),
       messages_(messages ? *messages : *own_messages_),

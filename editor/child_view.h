@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/report.h"
 #include "editor/logic/view_host.h"
 #include "editor/logic/view_model.h"
-#include "geometry/report.h"
 
 class QScrollBar;
 
@@ -23,7 +23,7 @@ class CChildView : public QWidget, public VIEW_HOST {
     // Reads template.set and strlng.ini from the current folder; problems go
     // to messages (message boxes when null), the start-up ones once the
     // document is built.
-    explicit CChildView(QWidget* parent = nullptr, Report* messages = nullptr);
+    explicit CChildView(QWidget* parent = nullptr, REPORT* messages = nullptr);
     ~CChildView() override;
 
     VIEW_MODEL& model() { return model_; }
@@ -70,9 +70,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     class QAction* accelerator_action(const class QKeyEvent& key) const;
     void report_paint_errors(const std::vector<EVAL_ERROR>& errors);
 
-    std::unique_ptr<Report> own_messages_;
-    Report& messages_;
-    CollectingReport startup_reports_;  // gathered while the document is built
+    std::unique_ptr<REPORT> own_messages_;
+    REPORT& messages_;
+    COLLECTING_REPORT startup_reports_;  // gathered while the document is built
     VIEW_MODEL model_;
     std::map<int, std::function<void()>> handlers_;
     std::vector<QScrollBar*> param_bars_;

@@ -13,7 +13,7 @@
 #include "editor/keyboard_indicators.h"
 #include "editor/logic/command_ids.h"
 
-CMainFrame::CMainFrame(const QString& batch_file, Report* messages)
+CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     : view_(new CChildView(this, messages)) {
     setWindowTitle(tr("   Multilingual editor briefing animation"));
     setWindowIcon(QIcon(":/icons/app.png"));

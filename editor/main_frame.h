@@ -4,7 +4,7 @@
 #include <QString>
 #include <map>
 
-#include "geometry/report.h"
+#include "base/report.h"
 
 class CChildView;
 class QAction;
@@ -20,7 +20,7 @@ class CMainFrame : public QMainWindow {
   public:
     // With a batch file the view renders it while the window is built and the
     // window asks to close; batch_status() then tells how it went.
-    explicit CMainFrame(const QString& batch_file = QString(), Report* messages = nullptr);
+    explicit CMainFrame(const QString& batch_file = QString(), REPORT* messages = nullptr);
 
     CChildView* view() const { return view_; }
     QToolBar* tool_bar() const { return tool_bar_; }

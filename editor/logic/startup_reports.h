@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry/report.h"
+#include "base/report.h"
 
 // How the problems met while the start-up files were read are shown: a file
 // that could not be read at all gets a message of its own, and the problems

@@ -19,7 +19,7 @@ bool within_reach(PNT p, int x, int y, double radius) {
 
 }  // namespace
 
-VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, Report& report, const std::string& template_path,
+VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path,
                        const std::string& strings_path)
     : doc(report, template_path, strings_path), host_(host) {}
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "animation/sequence_document.h"
+#include "base/image.h"
 #include "editor/logic/view_host.h"
-#include "render/image.h"
 #include "shapes/evaluation_errors.h"
 
 // The editing view's document and rules, without any window: what a press,
@@ -32,7 +32,7 @@ class VIEW_MODEL {
     std::unique_ptr<IMAGE> background;
 
     // Reads the template and string files (reports go to report).
-    VIEW_MODEL(VIEW_HOST& host, Report& report, const std::string& template_path = "template.set",
+    VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path = "template.set",
                const std::string& strings_path = "strlng.ini");
 
     bool playing() const { return doc.frames.playing; }

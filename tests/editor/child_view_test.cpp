@@ -33,7 +33,7 @@ FSHAPE& keyed(SEQUENCE_DOCUMENT& doc, const std::string& name, const SHAPE_KEY& 
 
 // A view of a fixed size, shown on its own, reporting into messages.
 struct ShownView {
-    CollectingReport messages;
+    COLLECTING_REPORT messages;
     CChildView view{nullptr, &messages};
     explicit ShownView(int w = 300, int h = 200) {
         view.resize(w, h);
@@ -172,7 +172,7 @@ class ChildViewTest : public QObject {
 
     void template_errors_go_to_the_status_bar_and_painting_goes_on() {
         EditorFolder folder;
-        CollectingReport messages;
+        COLLECTING_REPORT messages;
         CMainFrame frame(QString(), &messages);
         SEQUENCE_DOCUMENT& doc = frame.view()->document();
         keyed(doc, "Broken", key_at({{10, 10}, {100, 10}, {10, 100}}));
@@ -189,7 +189,7 @@ class ChildViewTest : public QObject {
                      "TEMPLATE Good\n2\n\nP0 MOVETO P1 LINETO\n\n"
                      "TEMPLATE Worse\n2\n+\n\nP0 MOVETO\n\nTEMPLATE Counts\n2 5\n\nP0 MOVETO\n");
         std::filesystem::remove(folder.file("strlng.ini"));
-        CollectingReport messages;
+        COLLECTING_REPORT messages;
         CChildView view(nullptr, &messages);
         QCOMPARE(messages.items.size(), 2u);
         const QString listed = QString::fromStdString(messages.items[0].text);
@@ -216,7 +216,7 @@ class ChildViewTest : public QObject {
         QVERIFY(std::filesystem::file_size(folder.file("out/first/part0.dat")) > 0);
         QVERIFY(std::filesystem::file_size(folder.file("out/first/part1.off")) > 0);
 
-        CollectingReport messages;  // in-process: bad lines reach the message sink
+        COLLECTING_REPORT messages;  // in-process: bad lines reach the message sink
         folder.write("bad.batch", "out/x\n");
         CMainFrame frame(QString::fromStdString(folder.file("bad.batch")), &messages);
         QCOMPARE(frame.batch_status(), 1);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--stay]\n", stderr);
         return 2;
     }
-    CollectingReport problems;
+    COLLECTING_REPORT problems;
     CMainFrame frame(QString(), &problems);
     SEQUENCE_DOCUMENT& doc = frame.view()->document();
     if (!read_sequence(doc, argv[1])) return 1;

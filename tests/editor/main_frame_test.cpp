@@ -25,7 +25,7 @@ class MainFrameTest : public QObject {
   private Q_SLOTS:
     void title_and_menus() {
         EditorFolder folder;
-        CollectingReport messages;
+        COLLECTING_REPORT messages;
         CMainFrame frame(QString(), &messages);
         QCOMPARE(frame.windowTitle(), QString("   Multilingual editor briefing animation"));
         QCOMPARE(messages.items.size(), 0u);

@@ -37,7 +37,7 @@ SHAPE_KEY key_at(std::initializer_list<PNT> points, int colour = 255, double alp
 class ViewModel : public ::testing::Test {
   protected:
     EditorFolder folder;
-    CollectingReport report;
+    COLLECTING_REPORT report;
     FakeHost host;
     VIEW_MODEL model{host, report};
 
