@@ -18,8 +18,8 @@
 #include "animation/pose.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
-#include "base/image.h"
 #include "editor/logic/view_paint.h"
+#include "base/image.h"
 #include "render/raster.h"
 
 namespace {
@@ -31,7 +31,7 @@ constexpr int kFrame = 150;  // mid-way: every shape of the demo is on the map
 constexpr int kRepetitions = 5;
 
 struct DEMO {
-    CollectingReport report;
+    COLLECTING_REPORT report;
     std::unique_ptr<SEQUENCE_DOCUMENT> doc;
     IMAGE background;
 

@@ -43,6 +43,7 @@ CChildView::CChildView(QWidget* parent, REPORT* messages)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
     register_commands();
+    create_key_editor();
     show_startup_reports();
     model_.doc.report = &messages_;
 }
@@ -61,12 +62,6 @@ void CChildView::show_startup_reports() {
         messages_.report("", 0, text.toStdString());
     }
     startup_reports_.items.clear();
-}
-
-// Commands of the view, one handler per identifier.
-void CChildView::register_commands() {
-    handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
-    handlers_[ID_SHAPE_NEXT] = [this] { model_.shape_next(); };
 }
 
 bool CChildView::on_command(int id) {
@@ -131,6 +126,11 @@ void CChildView::build_param_bars(const std::vector<int>& positions) {
         bar->show();
         param_bars_.push_back(bar);
     }
+}
+
+void CChildView::set_param_bar_positions(const std::vector<int>& positions) {
+    for (size_t j = 0; j < param_bars_.size() && j < positions.size(); ++j)
+        param_bars_[j]->setValue(positions[j]);
 }
 
 void CChildView::remove_param_bars() {

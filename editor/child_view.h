@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "base/report.h"
 #include "editor/logic/view_host.h"
 #include "editor/logic/view_model.h"
+#include "base/report.h"
 
+class EditDlg;
 class QScrollBar;
+class RenderDlg;
 
 // The editing view: owns the document (through its VIEW_MODEL), turns paint,
 // mouse, parameter-bar and command events into the model's calls and paints
@@ -43,16 +46,32 @@ class CChildView : public QWidget, public VIEW_HOST {
     void load_background(const QString& path);
 
     const std::vector<QScrollBar*>& param_bars() const { return param_bars_; }
+    EditDlg* key_editor() const { return key_editor_; }
+    RenderDlg* briefing_dialog() const { return briefing_dialog_; }
+    const QTimer& playback_timer() const { return playback_timer_; }
+
+    // Asks for a file name and saves the sequence; false when cancelled or
+    // the file could not be written.
+    bool save_sequence();
+    // Whether the keyframes changed since the last save or load.
+    bool has_unsaved_changes() { return model_.unsaved_changes(); }
 
     // VIEW_HOST
     void redraw() override;
     void invalidate() override;
     void build_param_bars(const std::vector<int>& positions) override;
+    void set_param_bar_positions(const std::vector<int>& positions) override;
     void remove_param_bars() override;
+    void show_key_editor(const KEY_EDITOR& editor) override;
+    void start_playback_timer() override;
+    void stop_playback_timer() override;
 
   Q_SIGNALS:
     // The template errors of the last paint, as one status-bar text (empty: none).
     void paint_problems(const QString& text);
+    // A command's outcome for the status bar.
+    void status_message(const QString& text);
+    void key_editor_shown(bool visible);
 
   protected:
     bool event(QEvent* event) override;
@@ -63,7 +82,22 @@ class CChildView : public QWidget, public VIEW_HOST {
 
   private:
     void register_commands();
+    void create_key_editor();
     void on_load_background();
+    void on_add_form();
+    void on_delete_form();
+    void on_width();
+    void on_colour();
+    void on_alpha();
+    void on_add_keyframe();
+    void on_delete_keyframe();
+    void on_move_keyframe();
+    void on_dialog_editor();
+    void on_load_sequence();
+    void on_create_briefing();
+    void render_briefing_files(const QString& folder, int p1, int p2, int p3);
+    void show_trouble();
+    QString sequence_filter();
     void on_param_bar(QScrollBar* bar);
     void paint_handles(class QPainter& painter);
     void show_startup_reports();
@@ -77,4 +111,7 @@ class CChildView : public QWidget, public VIEW_HOST {
     std::map<int, std::function<void()>> handlers_;
     std::vector<QScrollBar*> param_bars_;
     QString paint_problems_;
+    EditDlg* key_editor_ = nullptr;
+    RenderDlg* briefing_dialog_ = nullptr;
+    QTimer playback_timer_;
 };

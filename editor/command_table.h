@@ -4,14 +4,14 @@
 #include <vector>
 
 // The editor's commands as the main window presents them: their menu texts,
-// prompts, tool-bar images and keys.  The texts are source texts of the
-// CMainFrame translation context.
+// tool-bar images and keys (their prompts are in the string table, under the
+// command's number).  The texts are source texts of the CMainFrame
+// translation context.
 struct COMMAND_ENTRY {
     int id;
-    const char* text;    // menu text ("\t" before the key's name); null: no menu item
-    const char* prompt;  // status-bar prompt, then "\n" and the tool tip; null: none
-    const char* icon;    // tool-bar image under :/icons/, null: no button
-    bool inert;          // nothing handles it: shown disabled, its keys do nothing
+    const char* text;  // menu text ("\t" before the key's name); null: no menu item
+    const char* icon;  // tool-bar image under :/icons/, null: no button
+    bool inert;        // nothing handles it: shown disabled, its keys do nothing
 };
 
 struct MENU_ENTRY {

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "editor/string_table.h"
+
 // Last: the X11 headers define macros (None, Bool, Type ...) that Qt's would trip over.
 #include <X11/XKBlib.h>
 
@@ -13,14 +15,14 @@ namespace {
 constexpr int kRefreshMs = 250;
 
 struct LOCK_PANE {
-    const char* text;
+    int text;               // in the string table
     const char* indicator;  // the keyboard's name for its light
 };
 
 const LOCK_PANE kPanes[] = {
-    {QT_TRANSLATE_NOOP("CMainFrame", "CAP"), "Caps Lock"},
-    {QT_TRANSLATE_NOOP("CMainFrame", "NUM"), "Num Lock"},
-    {QT_TRANSLATE_NOOP("CMainFrame", "SCRL"), "Scroll Lock"},
+    {IDS_INDICATOR_CAPS, "Caps Lock"},
+    {IDS_INDICATOR_NUM, "Num Lock"},
+    {IDS_INDICATOR_SCRL, "Scroll Lock"},
 };
 
 // Whether the named light is on; false where the display is not X11.
@@ -40,7 +42,7 @@ bool lock_on(const char* indicator) {
 std::vector<QLabel*> make_keyboard_indicators(QWidget* parent) {
     std::vector<QLabel*> labels;
     for (const LOCK_PANE& pane : kPanes) {
-        auto* label = new QLabel(QCoreApplication::translate("CMainFrame", pane.text), parent);
+        auto* label = new QLabel(load_string(pane.text), parent);
         label->setAlignment(Qt::AlignCenter);
         label->setEnabled(lock_on(pane.indicator));
         labels.push_back(label);

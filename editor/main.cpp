@@ -19,13 +19,23 @@ const char kHelp[] =
     "In the view: drag a handle (white circle) to move that control point, drag\n"
     "anywhere else to move the whole selected shape (only once the shape has a\n"
     "keyframe); the bars at the top right set the shape's parameters.  Tab selects\n"
-    "the next shape.  File > Load background shows a map under the shapes.\n"
+    "the next shape, Insert and Delete add and remove shapes, keypad + and - add\n"
+    "and delete keyframes, Page Up / Page Down step between them, Space plays the\n"
+    "animation and Escape stops it, Alt+E shows the keyframe editor.  The File\n"
+    "menu saves and loads sequences (.kfs) and loads a background map; Animation >\n"
+    "Create briefing renders the briefing files.\n"
     "\n"
     "With BATCHFILE, renders every sequence it names into briefing files, exactly\n"
     "as tamlor-batch does (see tamlor-batch --help for the format), printing the\n"
     "progress on standard output and showing problems in message boxes, then\n"
     "ends without showing the editor.  The exit status is then 0 when every line\n"
-    "rendered, 1 when some line failed, 2 when the batch file cannot be read.\n";
+    "rendered, 1 when some line failed, 2 when the batch file cannot be read.\n"
+    "\n"
+    "The editor speaks German, English, French and Russian and follows the\n"
+    "system's language (LANG, LC_ALL or LC_MESSAGES); any other language shows\n"
+    "English.  TAMLOR_LANG=de, en, fr or ru chooses one instead, for example\n"
+    "TAMLOR_LANG=ru tamlor.  Qt's own buttons and dialogs follow where the\n"
+    "system has Qt's translations.\n";
 
 }  // namespace
 

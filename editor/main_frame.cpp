@@ -1,21 +1,26 @@
 #include "editor/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 
 #include "editor/child_view.h"
 #include "editor/command_table.h"
+#include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/edit_dlg.h"
 #include "editor/keyboard_indicators.h"
 #include "editor/logic/command_ids.h"
+#include "editor/string_table.h"
 
 CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     : view_(new CChildView(this, messages)) {
-    setWindowTitle(tr("   Multilingual editor briefing animation"));
+    setWindowTitle(load_string(IDS_MAIN_TITLE));
     setWindowIcon(QIcon(":/icons/app.png"));
     setCentralWidget(view_);
     create_actions();
@@ -41,8 +46,9 @@ void CMainFrame::create_actions() {
         auto* action = new QAction(this);
         action->setData(entry.id);
         if (entry.text) action->setText(tr(entry.text));
-        if (entry.prompt) {
-            const QStringList parts = tr(entry.prompt).split('\n');
+        const QString prompt = load_string(entry.id);
+        if (!prompt.isEmpty()) {
+            const QStringList parts = prompt.split('\n');
             action->setStatusTip(parts.front());
             if (parts.size() > 1) action->setToolTip(parts.back());
         }
@@ -57,6 +63,13 @@ void CMainFrame::create_actions() {
     }
     action(ID_VIEW_TOOLBAR)->setCheckable(true);
     action(ID_VIEW_STATUS_BAR)->setCheckable(true);
+    // Checked (the button pressed) exactly while the keyframe editor shows,
+    // also when the command found nothing to do or the dialog was closed.
+    QAction* key_editor = action(ID_VIEW_DIALOG_EDITOR);
+    key_editor->setCheckable(true);
+    connect(key_editor, &QAction::triggered, this,
+            [this, key_editor] { key_editor->setChecked(view_->key_editor()->isVisible()); });
+    connect(view_, &CChildView::key_editor_shown, key_editor, &QAction::setChecked);
 }
 
 void CMainFrame::create_menus() {
@@ -96,12 +109,14 @@ void CMainFrame::create_tool_bar() {
 }
 
 void CMainFrame::create_status_bar() {
-    statusBar()->showMessage(tr("Ready"));
+    statusBar()->showMessage(load_string(IDS_IDLE_MESSAGE));
     for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
     action(ID_VIEW_STATUS_BAR)->setChecked(true);
+    connect(view_, &CChildView::status_message, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
     connect(view_, &CChildView::paint_problems, this, [this](const QString& text) {
         paint_problems_ = text;
-        statusBar()->showMessage(text.isEmpty() ? tr("Ready") : text);
+        statusBar()->showMessage(text.isEmpty() ? load_string(IDS_IDLE_MESSAGE) : text);
     });
 }
 
@@ -113,6 +128,9 @@ bool CMainFrame::on_command(int id) {
     switch (id) {
         case ID_APP_EXIT:
             close();
+            return true;
+        case ID_APP_ABOUT:  // the application's command
+            CAboutDlg(this).exec();
             return true;
         case ID_VIEW_TOOLBAR:
             tool_bar_->setHidden(!tool_bar_->isHidden());
@@ -133,13 +151,33 @@ bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (tip.isEmpty()) {
-            statusBar()->showMessage(paint_problems_.isEmpty() ? tr("Ready") : paint_problems_);
+            statusBar()->showMessage(paint_problems_.isEmpty() ? load_string(IDS_IDLE_MESSAGE)
+                                                               : paint_problems_);
         } else {
             statusBar()->showMessage(tip);
         }
         return true;
     }
     return QMainWindow::event(event);
+}
+
+// Work not yet saved is not lost on a stray click: the author is asked
+// first.  A batch run never asks.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (batch_status_ < 0 && view_->has_unsaved_changes()) {
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             tr("The animation has changes that are not saved. Save them?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Save);
+        const int answer = question.exec();
+        if (answer == QMessageBox::Cancel ||
+            (answer == QMessageBox::Save && !view_->save_sequence())) {
+            event->ignore();
+            return;
+        }
+    }
+    view_->key_editor()->hide();
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::focusInEvent(QFocusEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "base/report.h"
 
 class QWidget;
@@ -14,3 +16,7 @@ class MessageBoxReport : public REPORT {
   private:
     QWidget* parent_;
 };
+
+// The report as a message box shows it: "file:line: text", with the batch
+// driver's own messages in the language in use (the core writes English).
+QString shown_text(const REPORT_ITEM& item);

@@ -2,13 +2,16 @@
 
 #include <QIcon>
 
+#include "editor/language.h"
 #include "editor/main_frame.h"
+#include "editor/string_table.h"
 
 CTamlorApp::CTamlorApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The settings area's name; the editor stores nothing there.
     setOrganizationName("Local AppWizard-Generated Applications");
     setApplicationName("tamlor");
-    setApplicationDisplayName(tr("   Multilingual editor briefing animation"));
+    install_language(editor_language(qEnvironmentVariable("TAMLOR_LANG"), QLocale::system()));
+    setApplicationDisplayName(load_string(IDS_APP_TITLE));
     setWindowIcon(QIcon(":/icons/app.png"));
 }
 

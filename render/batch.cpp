@@ -98,6 +98,13 @@ std::string native_path(std::string_view path) {
     return p;
 }
 
+std::string fill_message(std::string_view format, std::string_view argument) {
+    std::string text(format);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, argument);
+    return text;
+}
+
 void make_folders(const std::string& path) {
     const std::string p = native_path(path);
     for (size_t i = 1; i < p.size(); ++i) {
@@ -117,7 +124,8 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         errno = EISDIR;
     }
     if (!file) {
-        report.report("", 0, "Cannot open file: " + batch_file + " (" + reason(errno) + ")");
+        report.report("", 0,
+                      fill_message(kCannotOpenFile, batch_file + " (" + reason(errno) + ")"));
         return BATCH_STATUS::cannot_open;
     }
 
@@ -155,7 +163,7 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         if (line.kind == LINE_KIND::comment) continue;
         if (line.kind == LINE_KIND::bad) {
             report.report(batch_file, static_cast<int>(n + 1),
-                          "Bad batchfile line:\n" + std::string(strip_leading_blanks(line.text)));
+                          fill_message(kBadBatchLine, strip_leading_blanks(line.text)));
             status = BATCH_STATUS::some_failed;
             continue;
         }

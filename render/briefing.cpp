@@ -251,3 +251,14 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     go_on(animator.frame_count, animator.frame_count);
     return true;
 }
+
+int briefing_part_count(int p1, int p2, int p3, int frame_count) {
+    if (frame_count <= 0) return 0;
+    const std::array<int, kPartCount> part_start = {0, p1, p2, p3};
+    int parts = 1;
+    // A part begins only at a frame the render reaches after the last one began.
+    while (parts < kPartCount && part_start[parts] > part_start[parts - 1] &&
+           part_start[parts] < frame_count)
+        ++parts;
+    return parts;
+}

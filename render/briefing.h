@@ -67,3 +67,7 @@ std::string part_file_name(const std::string& path, int part, const char* extens
 
 // The opacity byte of the index lines: alpha * 204 truncated, modulo 256.
 int index_opacity(double alpha);
+
+// How many parts (pairs of part files) render_briefing writes for an
+// animation of frame_count frames with the partitions p1, p2 and p3.
+int briefing_part_count(int p1, int p2, int p3, int frame_count);

@@ -1,11 +1,10 @@
 #include "editor/dialogs/about_dlg.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "editor/dialogs/dialog_parts.h"
 #include "editor/dialogs/dialog_units.h"
@@ -14,10 +13,7 @@ namespace {
 
 constexpr int kIconSize = 32;  // the size of a large application icon
 
-QIcon program_icon(const QWidget& dialog) {
-    const QIcon own = QApplication::windowIcon();
-    return own.isNull() ? dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation) : own;
-}
+const char kAppIcon[] = ":/icons/app.png";
 
 }  // namespace
 
@@ -29,7 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     top->setSpacing(units.x(7));
     auto* icon = new QLabel(this);
-    icon->setPixmap(program_icon(*this).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(QIcon(kAppIcon).pixmap(kIconSize, kIconSize));
     icon->setAlignment(Qt::AlignTop);
     top->addWidget(icon);
     auto* lines = new QVBoxLayout;

@@ -8,10 +8,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FieldCheck", text);
-}
-
 QString number_text(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
@@ -26,9 +22,11 @@ std::optional<Number> refuse_with(QLineEdit& box, const QString& message) {
 template <class Number>
 std::optional<Number> in_range(QLineEdit& box, long long value, Number low, Number high) {
     if (value < static_cast<long long>(low) || value > static_cast<long long>(high))
-        return refuse_with<Number>(box, tr("Please enter an integer between %1 and %2.")
-                                            .arg(static_cast<long long>(low))
-                                            .arg(static_cast<long long>(high)));
+        return refuse_with<Number>(
+            box,
+            QCoreApplication::translate("FieldCheck", "Please enter an integer between %1 and %2.")
+                .arg(static_cast<long long>(low))
+                .arg(static_cast<long long>(high)));
     return static_cast<Number>(value);
 }
 
@@ -42,7 +40,9 @@ void refuse(QLineEdit& box) {
 std::optional<int> read_int(QLineEdit& box, int low, int high) {
     bool ok = false;
     const long long value = box.text().trimmed().toLongLong(&ok);
-    if (!ok) return refuse_with<int>(box, tr("Please enter an integer."));
+    if (!ok)
+        return refuse_with<int>(
+            box, QCoreApplication::translate("FieldCheck", "Please enter an integer."));
     return in_range(box, value, low, high);
 }
 
@@ -51,7 +51,8 @@ std::optional<unsigned> read_unsigned(QLineEdit& box, unsigned low, unsigned hig
     bool ok = false;
     const long long value = text.toLongLong(&ok);
     if (!ok || text.startsWith(u'-'))
-        return refuse_with<unsigned>(box, tr("Please enter a positive integer."));
+        return refuse_with<unsigned>(
+            box, QCoreApplication::translate("FieldCheck", "Please enter a positive integer."));
     return in_range(box, value, low, high);
 }
 
@@ -60,10 +61,14 @@ std::optional<double> read_double(QLineEdit& box, double low, double high) {
     c_locale.setNumberOptions(QLocale::RejectGroupSeparator);  // "1,5" is no number
     bool ok = false;
     const double value = c_locale.toDouble(box.text().trimmed(), &ok);
-    if (!ok) return refuse_with<double>(box, tr("Please enter a number."));
+    if (!ok)
+        return refuse_with<double>(
+            box, QCoreApplication::translate("FieldCheck", "Please enter a number."));
     // Written so that a NaN is refused too.
     if (!(value >= low && value <= high))
-        return refuse_with<double>(box, tr("Please enter a number between %1 and %2.")
-                                            .arg(number_text(low), number_text(high)));
+        return refuse_with<double>(
+            box,
+            QCoreApplication::translate("FieldCheck", "Please enter a number between %1 and %2.")
+                .arg(number_text(low), number_text(high)));
     return value;
 }

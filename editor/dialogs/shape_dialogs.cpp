@@ -76,8 +76,22 @@ WidthDlg::WidthDlg(int width, QWidget* parent) : QDialog(parent), width(width) {
     const DialogUnits units(font());
     QBoxLayout* outer = dialog_layout(*this, units);
     QHBoxLayout* row = field_row(units);
-    row->addWidget(field_label(tr("Select the thickness figures:"), units, 94, Qt::AlignLeft, this),
-                   1);
+    auto* label = new QVBoxLayout;
+    label->setSpacing(0);
+    label->addWidget(
+        field_label(tr("Select the thickness figures:"), units, 94, Qt::AlignLeft, this));
+    // A translation may word the label in two texts, one line each; the second
+    // is empty, and hidden, where the label is one line.
+    //: Second line of "Select the thickness figures:"; left empty where the
+    //: label takes one line.
+    const char* const second_line = QT_TR_NOOP("(thickness label, second line)");
+    const QString second_text = tr(second_line);
+    QLabel* second =
+        field_label(second_text == QLatin1String(second_line) ? QString() : second_text, units, 94,
+                    Qt::AlignLeft, this);
+    second->setVisible(!second->text().isEmpty());
+    label->addWidget(second);
+    row->addLayout(label, 1);
     box_ = digits_box(units, 40, this);
     row->addWidget(box_);
     outer->addLayout(row);

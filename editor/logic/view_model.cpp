@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "animation/sequence_file.h"
 #include "editor/logic/view_paint.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool within_reach(PNT p, int x, int y, double radius) {
 
 VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path,
                        const std::string& strings_path)
-    : doc(report, template_path, strings_path), host_(host) {}
+    : doc(report, template_path, strings_path), host_(host), saved_text_(sequence_text(doc)) {}
 
 FSHAPE* VIEW_MODEL::selected_shape() {
     if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
@@ -95,6 +96,11 @@ void VIEW_MODEL::commit_key() {
 }
 
 void VIEW_MODEL::sync_view() {
+    sync_param_bars();
+    sync_key_editor();
+}
+
+void VIEW_MODEL::sync_param_bars() {
     const FSHAPE* shape = selected_shape();
     if (!shape) {
         host_.remove_param_bars();
@@ -104,17 +110,14 @@ void VIEW_MODEL::sync_view() {
     const int count = shape->param_count();
     if (count == bar_count && doc.selected == bars_shape) return;
     bars_shape = doc.selected;
-    std::vector<int> positions;
-    for (int j = 0; j < count; ++j) positions.push_back(param_bar_position(*shape, j));
-    host_.build_param_bars(positions);
+    host_.build_param_bars(param_positions(*shape));
     bar_count = count;
 }
 
-void VIEW_MODEL::shape_next() {
-    if (doc.shape_count() == 0) return;
-    doc.selected = (doc.selected + 1) % doc.shape_count();
-    sync_view();
-    host_.redraw();
+std::vector<int> VIEW_MODEL::param_positions(const FSHAPE& shape) const {
+    std::vector<int> positions;
+    for (int j = 0; j < shape.param_count(); ++j) positions.push_back(param_bar_position(shape, j));
+    return positions;
 }
 
 void VIEW_MODEL::set_background(std::unique_ptr<IMAGE> picture) {

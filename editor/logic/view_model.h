@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "animation/sequence_document.h"
-#include "base/image.h"
+#include "editor/logic/key_editor.h"
 #include "editor/logic/view_host.h"
+#include "base/image.h"
 #include "shapes/evaluation_errors.h"
 
 // The editing view's document and rules, without any window: what a press,
@@ -30,6 +31,7 @@ class VIEW_MODEL {
     int bars_shape = -1;
     int bar_count = 0;  // parameter bars the host shows now
     std::unique_ptr<IMAGE> background;
+    KEY_EDITOR key_editor;
 
     // Reads the template and string files (reports go to report).
     VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path = "template.set",
@@ -53,11 +55,56 @@ class VIEW_MODEL {
     // Stores the selected shape into its keyframe at the current frame, when
     // it has one there.
     void commit_key();
-    // Brings the parameter bars in line with the selection.
+    // Brings the parameter bars and the keyframe editor in line with the
+    // selection and the current frame.
     void sync_view();
 
+    // Shape commands; the dialogs have been answered.  add_form, delete_form
+    // and copy_form end a running playback first.
+    void add_form(const std::string& template_name);
+    // Deletes the selected shape with its keyframes when confirmed.
+    void delete_form(bool confirmed);
+    void copy_form();
     // ID_SHAPE_NEXT: selects the next shape, wrapping around.
     void shape_next();
+    void set_width(int width);
+    void set_colour(int colour);
+    void set_alpha(double alpha);
+
+    // Keyframe commands, with the frame numbers the dialogs gave.  False when
+    // the frame is taken (add, move's target) or holds no keyframe (delete,
+    // move's source): the author is told.
+    bool add_keyframe(int number);
+    bool delete_keyframe(int number);
+    bool move_keyframe(int from_frame, int to_frame);
+    void next_keyframe();
+    void previous_keyframe();
+    // Whether the selected shape's keyframes can be edited now: no playback,
+    // and the shape has keyframes.
+    bool can_edit_keys() const;
+
+    // Playback: animate builds the animator and starts the timer; each tick
+    // poses the next frame, and the tick after the last frame ends playback.
+    void animate();
+    void tick();
+    // Ends a running playback where it stands.
+    void stop();
+
+    // The keyframe editor's controls.  typed_frame: the frame box now holds
+    // text (typed, or written by sync_view).
+    void typed_frame(const std::string& text);
+    void slider_page(bool towards_end);
+    void slider_dragged(int position);
+    void slider_move_finished(int position);
+
+    // Sequence files.  Both report problems to the document's report; load
+    // ends a running playback first and replaces the document even when the
+    // file breaks off (what was read stays).
+    bool save_sequence(const std::string& path);
+    bool load_sequence(const std::string& path);
+    // Whether the keyframes differ from those last saved or loaded (what a
+    // save would write has changed).
+    bool unsaved_changes();
     // Replaces the background (null: none) and repaints.
     void set_background(std::unique_ptr<IMAGE> picture);
 
@@ -67,6 +114,15 @@ class VIEW_MODEL {
 
   private:
     VIEW_HOST& host_;
+    std::string saved_text_;  // the sequence file's text when last saved or loaded
+
+    void end_playback();
+    void sync_param_bars();
+    void sync_key_editor();
+    // Writes key_editor.frame into the frame box; a changed text is handled
+    // as a typed frame.
+    void write_frame_field();
+    std::vector<int> param_positions(const FSHAPE& shape) const;
 };
 
 // Parameter j of a shape as its bar shows it: value x 1000, truncated.

@@ -1,6 +1,6 @@
 // Every dialog fits its texts: nothing clipped, nothing outside the window, at
-// least the designed size, also with texts twice as long as the English ones
-// (as translations can be).  With TAMLOR_DIALOG_SHOTS set to a folder, each
+// least the designed size, in every language and also with texts twice as
+// long as the English ones.  With TAMLOR_DIALOG_SHOTS set to a folder, each
 // dialog is also saved there as a PNG to be looked at (scripts/dialog-shots).
 
 #include <QAbstractButton>
@@ -17,10 +17,12 @@
 #include "animation/frame_map.h"
 #include "editor/dialogs/about_dlg.h"
 #include "editor/dialogs/dialog_units.h"
+#include "editor/dialogs/edit_dlg.h"
 #include "editor/dialogs/keyframe_dialogs.h"
 #include "editor/dialogs/keyframe_slider.h"
 #include "editor/dialogs/render_dlg.h"
 #include "editor/dialogs/shape_dialogs.h"
+#include "editor/language.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ std::vector<Subject> subjects() {
              return d;
          }},
         {"CAboutDlg", 235, 77, [] { return std::make_unique<CAboutDlg>(); }},
+        {"EditDlg", 335, 55, [] { return std::make_unique<EditDlg>(); }},
     };
 }
 
@@ -134,15 +137,22 @@ class DialogLayoutTest : public QObject {
 };
 
 void DialogLayoutTest::dialogs_fit_their_texts_data() {
-    QTest::addColumn<bool>("long_texts");
-    QTest::newRow("English") << false;
-    QTest::newRow("twice as long") << true;
+    QTest::addColumn<QString>("language");  // "long": twice the English texts
+    QTest::newRow("English") << "en";
+    QTest::newRow("twice as long") << "long";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Russian") << "ru";
 }
 
 void DialogLayoutTest::dialogs_fit_their_texts() {
-    QFETCH(bool, long_texts);
+    QFETCH(QString, language);
     DoublingTranslator doubling;
-    if (long_texts) QCoreApplication::installTranslator(&doubling);
+    if (language == "long") {
+        QCoreApplication::installTranslator(&doubling);
+    } else {
+        QVERIFY(install_language(language));
+    }
     for (const Subject& subject : subjects()) {
         std::unique_ptr<QWidget> dialog = subject.make();
         dialog->show();
@@ -153,9 +163,10 @@ void DialogLayoutTest::dialogs_fit_their_texts() {
                  subject.name);
         const QStringList wrong = misfits(*dialog) + narrow_number_boxes(*dialog);
         QVERIFY2(wrong.isEmpty(), qPrintable(subject.name + QString(": ") + wrong.join("; ")));
-        save_shot(*dialog, QString(subject.name) + (long_texts ? "-long" : ""));
+        save_shot(*dialog, QString(subject.name) + (language == "en" ? "" : "-" + language));
     }
     QCoreApplication::removeTranslator(&doubling);
+    install_language("en");
 }
 
 // At the keyframe editor's 335 x 20 units the ticks above and below the thumb

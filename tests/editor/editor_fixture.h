@@ -41,7 +41,7 @@ class EditorFolder {
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
         write("template.set", kEditorTemplates);
-        write("strlng.ini", "KFS_FILES Sequence files (*.kfs)|*.kfs||\n");
+        write("strlng.ini", "FILETYPE_ID Tamlor animation sequence\n");
         std::filesystem::current_path(path_);
     }
     ~EditorFolder() {

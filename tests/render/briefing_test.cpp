@@ -75,6 +75,7 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
         two_triangles(*doc);
         std::string out = render(*doc, "run" + std::to_string(run++), c.p1, c.p2, c.p3);
         EXPECT_EQ(doc->animator->current, 100);
+        EXPECT_EQ(briefing_part_count(c.p1, c.p2, c.p3, 100), static_cast<int>(c.starts.size()));
         for (int k = 0; k < 4; ++k) {
             bool expected = k < static_cast<int>(c.starts.size());
             EXPECT_EQ(exists(part_file_name(out, k, ".dat")), expected) << k;

@@ -4,58 +4,19 @@
 
 #include <vector>
 
-#include "editor/editor_fixture.h"
 #include "editor/logic/startup_reports.h"
 #include "editor/logic/view_paint.h"
+#include "view_model_fixture.h"
 
 namespace {
 
-// Records what the rules ask of the window.
-class FakeHost : public VIEW_HOST {
-  public:
-    int redraws = 0;
-    int invalidates = 0;
-    int removals = 0;
-    std::vector<std::vector<int>> builds;
-
-    void redraw() override { ++redraws; }
-    void invalidate() override { ++invalidates; }
-    void build_param_bars(const std::vector<int>& positions) override {
-        builds.push_back(positions);
-    }
-    void remove_param_bars() override { ++removals; }
-};
-
-SHAPE_KEY key_at(std::initializer_list<PNT> points, int colour = 255, double alpha = 1.0) {
-    SHAPE_KEY k;
-    k.points = points;
-    k.colour = colour;
-    k.alpha = alpha;
-    return k;
+// The blue, green and red bytes at (x, y).
+std::vector<int> pixel(const IMAGE& picture, int x, int y) {
+    const uint8_t* p = picture.row(y) + 3 * x;
+    return {p[0], p[1], p[2]};
 }
 
-class ViewModel : public ::testing::Test {
-  protected:
-    EditorFolder folder;
-    COLLECTING_REPORT report;
-    FakeHost host;
-    VIEW_MODEL model{host, report};
-
-    // A shape posed from a key, with that key stored at frame 0.
-    FSHAPE& keyed(const std::string& name, const SHAPE_KEY& key) {
-        FSHAPE& s = model.doc.add_shape(name);
-        int index = model.doc.shape_count() - 1;
-        apply_key(s, key);
-        model.doc.frames.add(index, 0, key);
-        return s;
-    }
-
-    // The blue, green and red bytes at (x, y).
-    static std::vector<int> pixel(const IMAGE& picture, int x, int y) {
-        const uint8_t* p = picture.row(y) + 3 * x;
-        return {p[0], p[1], p[2]};
-    }
-};
+}  // namespace
 
 TEST_F(ViewModel, StartsEmptyWithTheTemplatesRead) {
     EXPECT_TRUE(report.items.empty());
@@ -272,5 +233,3 @@ TEST(StartupReports, UnreadFilesAloneTemplateProblemsTogether) {
     items.insert(items.begin(), {"template.set", 0, "Error loading template file"});
     EXPECT_EQ(startup_message_groups(items).size(), 3u);
 }
-
-}  // namespace

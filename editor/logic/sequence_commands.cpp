@@ -1,0 +1,27 @@
+// Saving and loading the sequence the editor holds.
+#include "animation/sequence_file.h"
+#include "editor/logic/view_model.h"
+
+bool VIEW_MODEL::save_sequence(const std::string& path) {
+    if (!write_sequence(doc, path)) return false;
+    saved_text_ = sequence_text(doc);
+    return true;
+}
+
+bool VIEW_MODEL::load_sequence(const std::string& path) {
+    stop();  // the animator was built for the shapes being replaced
+    drag_point = -1;
+    drag_anchor_x = drag_anchor_y = kNoAnchor;
+    const bool read = read_sequence(doc, path);
+    // Also after a file that broke off: the view must follow the shapes the
+    // document now holds, and closing should not ask about a file that is
+    // unchanged on the disk.
+    saved_text_ = sequence_text(doc);
+    sync_view();
+    host_.redraw();
+    return read;
+}
+
+bool VIEW_MODEL::unsaved_changes() {
+    return sequence_text(doc) != saved_text_;
+}

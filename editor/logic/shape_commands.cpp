@@ -1,0 +1,73 @@
+// The commands that change the list of shapes and the selected shape's
+// attributes.
+#include "animation/pose.h"
+#include "editor/logic/view_model.h"
+
+void VIEW_MODEL::add_form(const std::string& template_name) {
+    stop();                // the animator was built for the old list of shapes
+    SHAPE_KEY attributes;  // colour 255, width 0, alpha 1.0 unless a shape is selected
+    if (const FSHAPE* from = selected_shape()) {
+        attributes.colour = from->get_colour();
+        attributes.width = from->get_width();
+        attributes.alpha = from->get_alpha();
+    }
+    FSHAPE& shape = doc.add_shape(template_name);
+    doc.selected = doc.shape_count() - 1;
+    shape.set_colour(attributes.colour);
+    shape.set_alpha(attributes.alpha);
+    shape.set_width(attributes.width);
+    host_.redraw();
+    sync_view();
+}
+
+void VIEW_MODEL::delete_form(bool confirmed) {
+    if (doc.shape_count() == 0) return;
+    stop();
+    if (confirmed && selected_shape()) {
+        doc.remove_shape(doc.selected);
+        doc.selected = doc.shape_count() == 0 ? -1 : doc.selected % doc.shape_count();
+    }
+    host_.redraw();
+    sync_view();
+}
+
+void VIEW_MODEL::copy_form() {
+    if (doc.shape_count() == 0) return;
+    stop();
+    if (!selected_shape()) return;
+    doc.copy_shape(doc.selected);
+    doc.selected = doc.shape_count() - 1;
+    host_.redraw();
+    sync_view();
+}
+
+void VIEW_MODEL::shape_next() {
+    if (doc.shape_count() == 0) return;
+    doc.selected = (doc.selected + 1) % doc.shape_count();
+    sync_view();
+    host_.redraw();
+}
+
+void VIEW_MODEL::set_width(int width) {
+    FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    shape->set_width(static_cast<uint8_t>(width));
+    commit_key();
+    host_.redraw();
+}
+
+void VIEW_MODEL::set_colour(int colour) {
+    FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    shape->set_colour(colour);
+    commit_key();
+    host_.redraw();
+}
+
+void VIEW_MODEL::set_alpha(double alpha) {
+    FSHAPE* shape = selected_shape();
+    if (!shape) return;
+    shape->set_alpha(alpha);
+    commit_key();
+    host_.redraw();
+}

@@ -1,0 +1,237 @@
+// The view's command handlers: each asks what it needs through its dialog and
+// hands the answer to the editing rules.
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <algorithm>
+
+#include "editor/child_view.h"
+#include "editor/dialogs/edit_dlg.h"
+#include "editor/dialogs/keyframe_dialogs.h"
+#include "editor/dialogs/keyframe_slider.h"
+#include "editor/dialogs/render_dlg.h"
+#include "editor/dialogs/shape_dialogs.h"
+#include "editor/logic/command_ids.h"
+#include "render/batch.h"
+#include "render/briefing.h"
+
+namespace {
+
+constexpr int kPlaybackInterval = 33;  // milliseconds: about 30 frames per second
+
+std::string file_path(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Colours are held as red + 256 green + 65536 blue.
+QColor to_qcolor(int colour) {
+    return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
+}
+
+int from_qcolor(const QColor& colour) {
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+}  // namespace
+
+void CChildView::register_commands() {
+    handlers_[ID_FILE_SAVE_SEQUENCE] = [this] { save_sequence(); };
+    handlers_[ID_FILE_LOAD_SEQUENCE] = [this] { on_load_sequence(); };
+    handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
+    handlers_[ID_EDIT_ADD_FORM] = [this] { on_add_form(); };
+    handlers_[ID_EDIT_DELETE_FORM] = [this] { on_delete_form(); };
+    handlers_[ID_EDIT_COPY_FORM] = [this] { model_.copy_form(); };
+    handlers_[ID_SHAPE_NEXT] = [this] { model_.shape_next(); };
+    handlers_[ID_SHAPE_WIDTH] = [this] { on_width(); };
+    handlers_[ID_SHAPE_COLOUR] = [this] { on_colour(); };
+    handlers_[ID_SHAPE_ALPHA] = [this] { on_alpha(); };
+    handlers_[ID_ANIMATION_ADD_KEYFRAME] = [this] { on_add_keyframe(); };
+    handlers_[ID_ANIMATION_DELETE_KEYFRAME] = [this] { on_delete_keyframe(); };
+    handlers_[ID_ANIMATION_EDIT_KEYFRAME] = [this] { on_move_keyframe(); };
+    handlers_[ID_ANIMATION_NEXT_KEYFRAME] = [this] { model_.next_keyframe(); };
+    handlers_[ID_ANIMATION_PREVIOUS_KEYFRAME] = [this] { model_.previous_keyframe(); };
+    handlers_[ID_VIEW_DIALOG_EDITOR] = [this] { on_dialog_editor(); };
+    handlers_[ID_ANIMATION_ANIMATE] = [this] { model_.animate(); };
+    handlers_[ID_ANIMATION_STOP] = [this] { model_.stop(); };
+    handlers_[ID_ANIMATION_CREATE_BRIEFING] = [this] { on_create_briefing(); };
+}
+
+void CChildView::create_key_editor() {
+    playback_timer_.setInterval(kPlaybackInterval);
+    playback_timer_.setTimerType(Qt::PreciseTimer);  // a coarse one drifts up to 5 % early
+    connect(&playback_timer_, &QTimer::timeout, this, [this] { model_.tick(); });
+
+    key_editor_ = new EditDlg(this);
+    connect(key_editor_, &EditDlg::command, this, [this](int id) { on_command(id); });
+    connect(key_editor_, &EditDlg::frame_typed, this,
+            [this](const QString& text) { model_.typed_frame(text.toStdString()); });
+    connect(key_editor_, &EditDlg::shown_changed, this, &CChildView::key_editor_shown);
+    KeyframeSlider* slider = key_editor_->slider();
+    connect(slider, &KeyframeSlider::page_left, this, [this] { model_.slider_page(false); });
+    connect(slider, &KeyframeSlider::page_right, this, [this] { model_.slider_page(true); });
+    connect(slider, &KeyframeSlider::thumb_dragged, this,
+            [this](int position) { model_.slider_dragged(position); });
+    connect(slider, &KeyframeSlider::move_finished, this,
+            [this, slider] { model_.slider_move_finished(slider->value()); });
+
+    briefing_dialog_ = new RenderDlg(model_.doc.frames, this);
+}
+
+void CChildView::show_key_editor(const KEY_EDITOR& editor) {
+    if (key_editor_) key_editor_->show_state(editor);
+}
+
+void CChildView::start_playback_timer() {
+    playback_timer_.start();
+}
+
+void CChildView::stop_playback_timer() {
+    playback_timer_.stop();
+}
+
+void CChildView::show_trouble() {
+    TrblDlg(this).exec();
+}
+
+void CChildView::on_add_form() {
+    model_.stop();  // the dialog and the new shape meet a still picture
+    AddShpDlg dialog(this);
+    model_.doc.templates.list_names(dialog.names);
+    if (dialog.exec() == QDialog::Rejected || dialog.chosen < 0) return;
+    model_.add_form(dialog.names[dialog.chosen]);
+}
+
+void CChildView::on_delete_form() {
+    if (model_.doc.shape_count() == 0) return;
+    model_.stop();  // the question is about the selected shape
+    DelShpDlg dialog(this);
+    model_.delete_form(dialog.exec() != QDialog::Rejected);
+}
+
+void CChildView::on_width() {
+    const FSHAPE* shape = model_.selected_shape();
+    if (!shape) return;
+    WidthDlg dialog(shape->get_width(), this);
+    if (dialog.exec() == QDialog::Accepted) model_.set_width(dialog.width);
+}
+
+void CChildView::on_colour() {
+    const FSHAPE* shape = model_.selected_shape();
+    if (!shape) return;
+    QColorDialog dialog(to_qcolor(shape->get_colour()), this);
+    if (dialog.exec() == QDialog::Accepted) model_.set_colour(from_qcolor(dialog.selectedColor()));
+}
+
+void CChildView::on_alpha() {
+    const FSHAPE* shape = model_.selected_shape();
+    if (!shape) return;
+    AlphaDlg dialog(shape->get_alpha(), this);
+    if (dialog.exec() == QDialog::Accepted) model_.set_alpha(dialog.alpha);
+}
+
+void CChildView::on_add_keyframe() {
+    if (!model_.selected_shape()) return;
+    AddDial dialog(this);
+    dialog.number = model_.doc.current_frame;
+    if (dialog.exec() == QDialog::Rejected) return;
+    if (!model_.add_keyframe(dialog.number)) show_trouble();
+}
+
+void CChildView::on_delete_keyframe() {
+    if (model_.doc.shape_count() == 0) return;
+    CDelDlg dialog(this);
+    dialog.number = model_.doc.current_frame;
+    if (dialog.exec() == QDialog::Rejected) return;
+    if (!model_.delete_keyframe(dialog.number)) show_trouble();
+}
+
+void CChildView::on_move_keyframe() {
+    if (!model_.selected_shape()) return;
+    MoveDlg dialog(this);
+    dialog.from_frame = dialog.to_frame = model_.doc.current_frame;
+    if (dialog.exec() == QDialog::Rejected) return;
+    if (!model_.move_keyframe(dialog.from_frame, dialog.to_frame)) show_trouble();
+}
+
+void CChildView::on_dialog_editor() {
+    if (!model_.can_edit_keys()) return;
+    key_editor_->setVisible(!key_editor_->isVisible());
+    model_.sync_view();
+}
+
+QString CChildView::sequence_filter() {
+    return QString::fromStdString(model_.doc.strings.lookup("FILETYPE_ID")) + " (*.kfs)";
+}
+
+bool CChildView::save_sequence() {
+    QFileDialog dialog(this, QString(), QString(), sequence_filter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix("kfs");  // asks before replacing an existing file
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return model_.save_sequence(file_path(dialog.selectedFiles().constFirst()));
+}
+
+void CChildView::on_load_sequence() {
+    model_.stop();
+    QFileDialog dialog(this, QString(), QString(),
+                       sequence_filter() + ";;" + tr("All Files") + " (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("kfs");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    model_.load_sequence(file_path(dialog.selectedFiles().constFirst()));
+}
+
+void CChildView::on_create_briefing() {
+    if (model_.playing() || model_.doc.frames.size() == 0) return;
+    if (briefing_dialog_->exec() == QDialog::Rejected) return;
+    const RenderDlg& d = *briefing_dialog_;
+    render_briefing_files(d.path, static_cast<int>(d.part1), static_cast<int>(d.part2),
+                          static_cast<int>(d.part3));
+}
+
+// Renders with a progress window that keeps the editor painted and can cancel
+// the run; the outcome goes to the status bar, file errors to message boxes.
+void CChildView::render_briefing_files(const QString& folder, int p1, int p2, int p3) {
+    const std::string path = file_path(folder.trimmed());
+    if (!path.empty()) make_folders(path);
+    QProgressDialog progress(tr("Precalculating animation ..."), tr("Cancel"), 0, 0, this);
+    progress.setWindowTitle(tr("Create briefing"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    COLLECTING_REPORT problems;
+    const bool written =
+        render_briefing(model_.doc, path, p1, p2, p3, problems, [&progress](int done, int total) {
+            if (total != kFramesNotKnown) {
+                progress.setMaximum(std::max(total, 1));
+                progress.setValue(done);
+                progress.setLabelText(tr("Frame %1 of %2").arg(done).arg(total));
+            }
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    const bool cancelled = progress.wasCanceled();
+    progress.close();
+
+    if (written) {
+        const int frames = model_.doc.animator->frame_count;
+        const QString where = QDir::toNativeSeparators(
+            QFileInfo(path.empty() ? QDir::currentPath() : folder.trimmed()).absoluteFilePath());
+        Q_EMIT status_message(tr("Briefing written to %1: %2 frames in %3 parts")
+                                  .arg(where)
+                                  .arg(frames)
+                                  .arg(briefing_part_count(p1, p2, p3, frames)));
+    } else if (cancelled) {
+        Q_EMIT status_message(tr("Briefing cancelled; its files were removed"));
+        return;
+    }
+    for (const REPORT_ITEM& item : problems.items) messages_.report(item);
+}

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AddDial</name>
+    <message>
+        <source>   Add Keyframe?</source>
+        <translation>   Neue Keyframe-Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>Add key number:</source>
+        <translation>Keyframe nummer eingeben:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AddShpDlg</name>
+    <message>
+        <source>   Create the shape</source>
+        <translation>   Neue Form hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create the shape of the primitive:</source>
+        <translation>Form nach Vorlage hinzufügen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaDlg</name>
+    <message>
+        <source>  Installation transparency</source>
+        <translation>   Alpha wählen</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Alpha wählen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>       About the program</source>
+        <translation>       Über tamlor</translation>
+    </message>
+    <message>
+        <source>Tamlor version: 2.0</source>
+        <translation>Tamlor Version: 2.0</translation>
+    </message>
+    <message>
+        <source>Animated maps for mission briefings</source>
+        <translation>Animierte Karten für Missionsbriefings</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tamlor authors</source>
+        <translation>Copyright © die Tamlor-Autoren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Documentation: README.md in the Tamlor sources</source>
+        <translation>Dokumentation: README.md in den Quellen von Tamlor</translation>
+    </message>
+    <message>
+        <source>Support: the Tamlor issue tracker</source>
+        <translation>Hilfe: der Issue-Tracker von Tamlor</translation>
+    </message>
+</context>
+<context>
+    <name>CChildView</name>
+    <message>
+        <source>The template file has errors:</source>
+        <translation>Die Vorlagendatei enthält Fehler:</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp);;All files (*)</source>
+        <translation>Bitmap-Dateien (*.bmp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read this file as a picture: %1</source>
+        <translation>Diese Datei kann nicht als Bild gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>Vorlage %1: %2</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Precalculating animation ...</source>
+        <translation>Animation wird vorausberechnet ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Erstellen briefing</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Frame %1 von %2</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 frames in %3 parts</source>
+        <translation>Briefing nach %1 geschrieben: %2 Frames in %3 Teilen</translation>
+    </message>
+    <message>
+        <source>Briefing cancelled; its files were removed</source>
+        <translation>Briefing abgebrochen; seine Dateien wurden entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>CDelDlg</name>
+    <message>
+        <source>   Delete Keyframe?</source>
+        <translation>   Keyframe löschen?</translation>
+    </message>
+    <message>
+        <source>Delete key number:</source>
+        <translation>Keyframe-Nummer löschen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Save sequence	Ctrl+S</source>
+        <translation>&amp;Sequenz speichern	Strg-S</translation>
+    </message>
+    <message>
+        <source>&amp;Load sequence	Ctrl+L</source>
+        <translation>Se&amp;quenz laden	Strg-L</translation>
+    </message>
+    <message>
+        <source>&amp;Load background</source>
+        <translation>&amp;Hintergrund laden</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Add form	Ins</source>
+        <translation>&amp;Form hinzufügen	Einfg</translation>
+    </message>
+    <message>
+        <source>&amp;Delete form	Del</source>
+        <translation>Form &amp;löschen	Entf</translation>
+    </message>
+    <message>
+        <source>&amp;Copy form</source>
+        <translation>Form &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Dialog Editor	Alt-E</source>
+        <translation>&amp;Dialog bearbeiten	Alt-E</translation>
+    </message>
+    <message>
+        <source>&amp;Animate	Space</source>
+        <translation>&amp;Animieren	Leertaste</translation>
+    </message>
+    <message>
+        <source>Animation &amp;stop	Esc</source>
+        <translation>Animation &amp;stoppen	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Add keyframe	NumLock +</source>
+        <translation>&amp;Keyframe hinzufügen	Zahlenblock +</translation>
+    </message>
+    <message>
+        <source>De&amp;lete keyframe	NumLock -</source>
+        <translation>Keyframe &amp;löschen	Zahlenblock -</translation>
+    </message>
+    <message>
+        <source>&amp;Edit keyframe</source>
+        <translation>Keyframe &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Next keyframe	PgUp</source>
+        <translation>&amp;Nächster Keyframe	Bild auf</translation>
+    </message>
+    <message>
+        <source>&amp;Previous keyframe	PgDn</source>
+        <translation>&amp;Vorheriger Keyframe	Bild ab</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Erstellen briefing</translation>
+    </message>
+    <message>
+        <source>&amp;About editor</source>
+        <translation>&amp;Über editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>A&amp;nimation</source>
+        <translation>A&amp;nimation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>   Multilingual editor briefing animation</source>
+        <translation>   Multilingual editor briefing animationen</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %s</source>
+        <translation>Datei kann nicht geöffnet werden: %s</translation>
+    </message>
+    <message>
+        <source>Bad batchfile line:
+%s</source>
+        <translation>Ungültige Zeile in Batchdatei:
+%s</translation>
+    </message>
+    <message>
+        <source>Save animation to file</source>
+        <translation>Speichern animation datei</translation>
+    </message>
+    <message>
+        <source>Download animation from file</source>
+        <translation>Laden sie animation aus der datei</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation>Löscht die markierung
+Löschen</translation>
+    </message>
+    <message>
+        <source>Erase everything
+Erase All</source>
+        <translation>Löscht alles
+Alles löschen</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Kopiert die markierung und überträgt sie in die zwischenablage
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Entfernt die markierung und überträgt sie in die zwischenablage
+Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Find the specified text
+Find</source>
+        <translation>Sucht den angegebenen text
+Suchen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Fügt den Inhalt der zwischenablage ein
+Einfügen</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Repeat</source>
+        <translation>Wiederholt die letzte aktion
+Wiederholen</translation>
+    </message>
+    <message>
+        <source>Replace the specified text with another
+Replace</source>
+        <translation>Ersetzen sie den angegebenen text mit einem anderen
+Ersetzen</translation>
+    </message>
+    <message>
+        <source>Select the entire document
+Select All</source>
+        <translation>Markiert das gesamte dokument
+Alles markieren</translation>
+    </message>
+    <message>
+        <source>Return to the last action
+Undo</source>
+        <translation>Zurück zur letzten aktion
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Redo</source>
+        <translation>Wiederholen sie die letzte aktion
+Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Splits the active window into parts
+Split</source>
+        <translation>Teilt das aktive fenster in teile
+Teilen</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s information and version number
+Info</source>
+        <translation>Zeigt Programminformationen und Versionsnummer an
+Info</translation>
+    </message>
+    <message>
+        <source>Exit the program and save the changes
+Exit</source>
+        <translation>Beenden Sie das Programm und speichern Sie die Änderungen
+Beenden</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Wechselt zum nächsten fensterausschnitt
+Nächster Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Springt zum vorherigen fensterausschnitt zurück
+Vorheriger Ausschnitt</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Zeigen oder ausblenden der symbolleiste
+Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Zeigen oder ausblenden der statusleiste
+Statusleiste</translation>
+    </message>
+    <message>
+        <source>Change the window size</source>
+        <translation>Ändert die fenstergröße</translation>
+    </message>
+    <message>
+        <source>Change the window position</source>
+        <translation>Ändert die position des fensters</translation>
+    </message>
+    <message>
+        <source>Reduce the window to an icon</source>
+        <translation>Verkleinert das fenster zu einem symbol</translation>
+    </message>
+    <message>
+        <source>Enlarge the window to full size</source>
+        <translation>Vergrößert das fenster zu voller größe</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>Wechselt zum nächsten dokumentfenster</translation>
+    </message>
+    <message>
+        <source>Switch to the previous document window</source>
+        <translation>Wechselt zum vorherigen dokumentfenster</translation>
+    </message>
+    <message>
+        <source>Close the active window and prompts to save the documents</source>
+        <translation>Schließt das aktive fenster und fordert zur dokumentspeicherung auf</translation>
+    </message>
+    <message>
+        <source>Restore the window to normal size</source>
+        <translation>Stellt das fenster in seiner normalen größe wieder her</translation>
+    </message>
+    <message>
+        <source>Activate task list</source>
+        <translation>Aktiviert die task liste</translation>
+    </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>DelShpDlg</name>
+    <message>
+        <source>   Remove shape</source>
+        <translation>   Form löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this figure?</source>
+        <translation>Sind Sie sicher, dass Sie diese Form löschen möchten?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>   Editing keyframes</source>
+        <translation>   Keyframes bearbeiten</translation>
+    </message>
+    <message>
+        <source>Current frame:</source>
+        <translation>Momentaner Frame:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>List of staff</source>
+        <translation>Frame liste</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Bewegen</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCheck</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>   Change Keyframe?</source>
+        <translation>   Keyframe verschieben</translation>
+    </message>
+    <message>
+        <source>Move the frame:</source>
+        <translation>Keyframe verschieben:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RenderDlg</name>
+    <message>
+        <source>   The way to create the finished animation</source>
+        <translation>   Pfad zum Animationsrendering wählen</translation>
+    </message>
+    <message>
+        <source>The path to the map and the mission briefing</source>
+        <translation>Karte und Mission für das Briefing wählen</translation>
+    </message>
+    <message>
+        <source>Overview...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>Select up to three partitions briefing points</source>
+        <translation>Wählen sie bis zu drei partitionen briefing punkte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TrblDlg</name>
+    <message>
+        <source>   Invalid frame number</source>
+        <translation>   Falsche Keyframe-Nummer</translation>
+    </message>
+    <message>
+        <source>This frame is not, or you&apos;re trying to overwrite an existing frame</source>
+        <translation>Entweder gibt es diesen Keyframe nicht oder Sie überschreiben einen existierenden Frame</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidthDlg</name>
+    <message>
+        <source>   Select the thickness of the figure</source>
+        <translation>   Formbreite wählen</translation>
+    </message>
+    <message>
+        <source>Select the thickness figures:</source>
+        <translation>Formbreite wählen:</translation>
+    </message>
+    <message>
+        <source>(thickness label, second line)</source>
+        <extracomment>Second line of &quot;Select the thickness figures:&quot;; left empty where the label takes one line.</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

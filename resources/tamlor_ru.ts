@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AddDial</name>
+    <message>
+        <source>   Add Keyframe?</source>
+        <translation>   Добавить ключевой кадр?</translation>
+    </message>
+    <message>
+        <source>Add key number:</source>
+        <translation>Добавить кадр номер:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AddShpDlg</name>
+    <message>
+        <source>   Create the shape</source>
+        <translation>   Создать фигуру</translation>
+    </message>
+    <message>
+        <source>Create the shape of the primitive:</source>
+        <translation>Создать фигуру из примитива:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaDlg</name>
+    <message>
+        <source>  Installation transparency</source>
+        <translation>  Установка прозрачности</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>       About the program</source>
+        <translation>       О программе</translation>
+    </message>
+    <message>
+        <source>Tamlor version: 2.0</source>
+        <translation>Tamlor, версия: 2.0</translation>
+    </message>
+    <message>
+        <source>Animated maps for mission briefings</source>
+        <translation>Анимированные карты для брифингов миссий</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tamlor authors</source>
+        <translation>Copyright © авторы Tamlor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Documentation: README.md in the Tamlor sources</source>
+        <translation>Документация: README.md в исходных текстах Tamlor</translation>
+    </message>
+    <message>
+        <source>Support: the Tamlor issue tracker</source>
+        <translation>Поддержка: система учёта задач Tamlor</translation>
+    </message>
+</context>
+<context>
+    <name>CChildView</name>
+    <message>
+        <source>The template file has errors:</source>
+        <translation>В файле шаблонов есть ошибки:</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp);;All files (*)</source>
+        <translation>Точечные рисунки (*.bmp);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read this file as a picture: %1</source>
+        <translation>Не удаётся прочитать этот файл как изображение: %1</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>Шаблон %1: %2</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Precalculating animation ...</source>
+        <translation>Предварительный расчёт анимации ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Создать брифинг</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Кадр %1 из %2</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 frames in %3 parts</source>
+        <translation>Брифинг записан в %1: кадров: %2, частей: %3</translation>
+    </message>
+    <message>
+        <source>Briefing cancelled; its files were removed</source>
+        <translation>Создание брифинга отменено; его файлы удалены</translation>
+    </message>
+</context>
+<context>
+    <name>CDelDlg</name>
+    <message>
+        <source>   Delete Keyframe?</source>
+        <translation>   Удалить ключевой кадр?</translation>
+    </message>
+    <message>
+        <source>Delete key number:</source>
+        <translation>Удалить кадр номер:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Save sequence	Ctrl+S</source>
+        <translation>&amp;Сохранить анимацию	Ctrl-S</translation>
+    </message>
+    <message>
+        <source>&amp;Load sequence	Ctrl+L</source>
+        <translation>&amp;Загрузить анимацию	Ctrl-L</translation>
+    </message>
+    <message>
+        <source>&amp;Load background</source>
+        <translation>&amp;Загрузить фон</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Add form	Ins</source>
+        <translation>&amp;Добавить фигуру	Ins</translation>
+    </message>
+    <message>
+        <source>&amp;Delete form	Del</source>
+        <translation>&amp;Удалить фигуру	Del</translation>
+    </message>
+    <message>
+        <source>&amp;Copy form</source>
+        <translation>&amp;Копировать фигуру</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Панель &amp;инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translation>Панель &amp;статуса</translation>
+    </message>
+    <message>
+        <source>&amp;Dialog Editor	Alt-E</source>
+        <translation>&amp;Редактирование анимации	Alt-E</translation>
+    </message>
+    <message>
+        <source>&amp;Animate	Space</source>
+        <translation>&amp;Воспроизвести	Space</translation>
+    </message>
+    <message>
+        <source>Animation &amp;stop	Esc</source>
+        <translation>&amp;Остановить	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Add keyframe	NumLock +</source>
+        <translation>&amp;Добавить ключевой кадр	NumLock +</translation>
+    </message>
+    <message>
+        <source>De&amp;lete keyframe	NumLock -</source>
+        <translation>&amp;Удалить ключевой кадр	NumLock -</translation>
+    </message>
+    <message>
+        <source>&amp;Edit keyframe</source>
+        <translation>&amp;Редактировать ключевой кадр</translation>
+    </message>
+    <message>
+        <source>&amp;Next keyframe	PgUp</source>
+        <translation>&amp;Следующий ключевой кадр	PgUp</translation>
+    </message>
+    <message>
+        <source>&amp;Previous keyframe	PgDn</source>
+        <translation>&amp;Предыдущий ключевой кадр	PgDn</translation>
+    </message>
+    <message>
+        <source>Create briefing</source>
+        <translation>Создать брифинг</translation>
+    </message>
+    <message>
+        <source>&amp;About editor</source>
+        <translation>&amp;О редакторе</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>A&amp;nimation</source>
+        <translation>&amp;Анимация</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощь</translation>
+    </message>
+    <message>
+        <source>   Multilingual editor briefing animation</source>
+        <translation>   Мультиязычный редактор анимации брифинга</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %s</source>
+        <translation>Невозможно открыть файл: %s</translation>
+    </message>
+    <message>
+        <source>Bad batchfile line:
+%s</source>
+        <translation>Недопустимая строка в пакетном файле:
+%s</translation>
+    </message>
+    <message>
+        <source>Save animation to file</source>
+        <translation>Сохранить анимацию в файл</translation>
+    </message>
+    <message>
+        <source>Download animation from file</source>
+        <translation>Загрузить анимацию из файла</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation>Стереть выбранное
+Стереть</translation>
+    </message>
+    <message>
+        <source>Erase everything
+Erase All</source>
+        <translation>Стереть все
+Стереть все</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Скопировать выделенное и поместить в буфер обмена
+Копировать</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Вырезать выделенное и поместить в буфер обмена
+Вырезать</translation>
+    </message>
+    <message>
+        <source>Find the specified text
+Find</source>
+        <translation>Найти указанный текст
+Найти</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Вставить содержимое буфера обмена
+Вставить</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Repeat</source>
+        <translation>Повторить последнее действие
+Повторить</translation>
+    </message>
+    <message>
+        <source>Replace the specified text with another
+Replace</source>
+        <translation>Заменить указанный текст другим
+Заменить</translation>
+    </message>
+    <message>
+        <source>Select the entire document
+Select All</source>
+        <translation>Выделить весь документ
+Выделить всеl</translation>
+    </message>
+    <message>
+        <source>Return to the last action
+Undo</source>
+        <translation>Возвратиться к последнему действию
+Отменить</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Redo</source>
+        <translation>Повторить предыдущее отмененное действие
+Переделать</translation>
+    </message>
+    <message>
+        <source>Splits the active window into parts
+Split</source>
+        <translation>Делит активное окно на части
+Разделить</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s information and version number
+Info</source>
+        <translation>Показать сведения о программе и номер версии
+Info</translation>
+    </message>
+    <message>
+        <source>Exit the program and save the changes
+Exit</source>
+        <translation>Выйти из программы и сохранить изменения
+Выйти</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Перейти к следующему окну панели
+Следующее окно</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Вернуться к предыдущему окну панели
+Предыдущее окно</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>OVR</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Показать или скрыть панель инструментов
+ToolBar</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Показать или скрыть строку состояния
+StatusBar</translation>
+    </message>
+    <message>
+        <source>Change the window size</source>
+        <translation>Изменить размера окна</translation>
+    </message>
+    <message>
+        <source>Change the window position</source>
+        <translation>Изменить положения окна</translation>
+    </message>
+    <message>
+        <source>Reduce the window to an icon</source>
+        <translation>Свернуть окно в трей</translation>
+    </message>
+    <message>
+        <source>Enlarge the window to full size</source>
+        <translation>Развернуть окно до полного размера</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>Перейти к следующему окну</translation>
+    </message>
+    <message>
+        <source>Switch to the previous document window</source>
+        <translation>Перейти к предыдущему окну</translation>
+    </message>
+    <message>
+        <source>Close the active window and prompts to save the documents</source>
+        <translation>Закрыть активное окно и сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Restore the window to normal size</source>
+        <translation>Восстановить окно до нормального размера</translation>
+    </message>
+    <message>
+        <source>Activate task list</source>
+        <translation>Активировать список задач</translation>
+    </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>В анимации есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+</context>
+<context>
+    <name>DelShpDlg</name>
+    <message>
+        <source>   Remove shape</source>
+        <translation>   Удалить фигуру</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this figure?</source>
+        <translation>Вы точно хотите удалить эту фигуру?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EditDlg</name>
+    <message>
+        <source>   Editing keyframes</source>
+        <translation>   Редактирование ключевых кадров</translation>
+    </message>
+    <message>
+        <source>Current frame:</source>
+        <translation>Текущий кадр:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключевой</translation>
+    </message>
+    <message>
+        <source>List of staff</source>
+        <translation>Список кадров</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Переместить</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCheck</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Введите положительное целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Введите число.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Введите число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDlg</name>
+    <message>
+        <source>   Change Keyframe?</source>
+        <translation>   Изменить ключевой кадр?</translation>
+    </message>
+    <message>
+        <source>Move the frame:</source>
+        <translation>Переместить кадр:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RenderDlg</name>
+    <message>
+        <source>   The way to create the finished animation</source>
+        <translation>   Путь для создания готовой анимации</translation>
+    </message>
+    <message>
+        <source>The path to the map and the mission briefing</source>
+        <translation>Путь к карте и миссии для брифинга</translation>
+    </message>
+    <message>
+        <source>Overview...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Select up to three partitions briefing points</source>
+        <translation>Выберите до трех точек разбиения брифинга</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TrblDlg</name>
+    <message>
+        <source>   Invalid frame number</source>
+        <translation>   Неверный номер кадра</translation>
+    </message>
+    <message>
+        <source>This frame is not, or you&apos;re trying to overwrite an existing frame</source>
+        <translation>Такого кадра нет, или Вы пытаетесь перезаписать существующий кадр</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WidthDlg</name>
+    <message>
+        <source>   Select the thickness of the figure</source>
+        <translation>   Выбор толщины фигуры</translation>
+    </message>
+    <message>
+        <source>Select the thickness figures:</source>
+        <translation>Выберите ширину фигуры:</translation>
+    </message>
+    <message>
+        <source>(thickness label, second line)</source>
+        <extracomment>Second line of &quot;Select the thickness figures:&quot;; left empty where the label takes one line.</extracomment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>

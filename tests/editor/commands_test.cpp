@@ -1,0 +1,405 @@
+// The editor's commands driven through the main window: menus, keys and
+// tool-bar buttons open the real dialogs, which the test answers.
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "animation/pose.h"
+#include "dialog_answer.h"
+#include "editor/child_view.h"
+#include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/edit_dlg.h"
+#include "editor/dialogs/keyframe_dialogs.h"
+#include "editor/dialogs/keyframe_slider.h"
+#include "editor/dialogs/render_dlg.h"
+#include "editor/dialogs/shape_dialogs.h"
+#include "editor/logic/command_ids.h"
+#include "editor/main_frame.h"
+#include "editor_fixture.h"
+#include "modal_watch.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+SHAPE_KEY key_at(std::initializer_list<PNT> points, int colour = 255) {
+    SHAPE_KEY k;
+    k.points = points;
+    k.colour = colour;
+    return k;
+}
+
+// The main window shown over a scratch folder, problems collected.
+struct Editor {
+    EditorFolder folder;
+    COLLECTING_REPORT messages;
+    CMainFrame frame{QString(), &messages};
+    CChildView& view = *frame.view();
+    SEQUENCE_DOCUMENT& doc = view.document();
+
+    Editor() {
+        frame.show();
+        if (!QTest::qWaitForWindowExposed(&frame)) qWarning("the editor was not shown");
+        view.setFocus();
+    }
+    ~Editor() { doc.empty(); }  // nothing to ask about on closing
+
+    void trigger(int id) { frame.action(id)->trigger(); }
+    // One Box with keyframes at the given frames, moving right 1 pixel a
+    // frame; selected, standing at its first keyframe.
+    void keyed_box(std::initializer_list<int> frames) {
+        doc.add_shape("Box");
+        const int s = doc.shape_count() - 1;
+        for (int f : frames) doc.frames.add(s, f, key_at({{10.0 + f, 10}, {50.0 + f, 40}}));
+        apply_key(doc.shape(s), doc.frames.get(s, *frames.begin()));
+        doc.selected = s;
+        doc.current_frame = *frames.begin();
+        view.model().sync_view();
+    }
+};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void shape_commands_through_their_dialogs() {
+        Editor e;
+        QStringList offered;
+        QVERIFY(answer<AddShpDlg>([&] { QTest::keyClick(&e.view, Qt::Key_Insert); },
+                                  [&](AddShpDlg& d) {
+                                      for (int i = 0; i < d.list()->count(); ++i)
+                                          offered << d.list()->itemText(i);
+                                      QCOMPARE(d.list()->currentIndex(), 0);
+                                      d.list()->setCurrentIndex(1);
+                                      d.accept();
+                                  }));
+        QCOMPARE(offered, (QStringList{"Bars", "Box", "Broken"}));
+        QCOMPARE(e.doc.shape_count(), 1);
+        QCOMPARE(e.doc.template_name(0), std::string("Box"));
+
+        QVERIFY(answer<QColorDialog>([&] { e.trigger(ID_SHAPE_COLOUR); },
+                                     [](QColorDialog& d) {
+                                         QCOMPARE(d.currentColor(), QColor(255, 0, 0));
+                                         d.setCurrentColor(QColor(0x10, 0x20, 0x30));
+                                         d.accept();
+                                     }));
+        QCOMPARE(e.doc.shape(0).get_colour(), 0x302010);
+        QVERIFY(answer<WidthDlg>([&] { e.trigger(ID_SHAPE_WIDTH); },
+                                 [](WidthDlg& d) {
+                                     d.width_box()->setText("32");
+                                     d.accept();
+                                 }));
+        QCOMPARE(int(e.doc.shape(0).get_width()), 32);
+        QVERIFY(answer<AlphaDlg>([&] { e.trigger(ID_SHAPE_ALPHA); },
+                                 [](AlphaDlg& d) {
+                                     QCOMPARE(d.alpha_box()->text(), QString("1"));
+                                     d.alpha_box()->setText("0.25");
+                                     d.accept();
+                                 }));
+        QCOMPARE(e.doc.shape(0).get_alpha(), 0.25);
+        QVERIFY(
+            answer<WidthDlg>([&] { e.trigger(ID_SHAPE_WIDTH); }, [](WidthDlg& d) { d.reject(); }));
+        QCOMPARE(int(e.doc.shape(0).get_width()), 32);
+
+        e.trigger(ID_EDIT_COPY_FORM);
+        QCOMPARE(e.doc.shape_count(), 2);
+        QCOMPARE(e.doc.shape(1).get_colour(), 0x302010);
+        QVERIFY(answer<DelShpDlg>([&] { QTest::keyClick(&e.view, Qt::Key_Delete); },
+                                  [](DelShpDlg& d) {
+                                      QCOMPARE(d.text(),
+                                               QString("Are you sure you want to delete this "
+                                                       "figure?"));
+                                      d.accept();
+                                  }));
+        QCOMPARE(e.doc.shape_count(), 1);
+        QCOMPARE(e.doc.selected, 0);
+    }
+
+    void keyframe_commands_and_their_trouble() {
+        Editor e;
+        e.keyed_box({0, 30});
+        // Adds a keyframe through AddDial; true when TrblDlg answered it.
+        auto add = [&](const QString& number) {
+            QString trouble;
+            DialogWatch<TrblDlg> trouble_watch([&](TrblDlg& t) {
+                trouble = t.text();
+                t.accept();
+            });
+            const bool asked = answer<AddDial>(
+                [&] { QTest::keyClick(&e.view, Qt::Key_Plus, Qt::KeypadModifier); },
+                [&](AddDial& d) {
+                    QCOMPARE(d.number_box()->text(), QString::number(e.doc.current_frame));
+                    d.number_box()->setText(number);
+                    d.accept();
+                });
+            if (!asked) return false;
+            if (!trouble_watch.fired()) return false;
+            return trouble == "This frame is not, or you're trying to overwrite an existing frame";
+        };
+        QVERIFY(add("30"));
+        QVERIFY(!e.doc.frames.contains(0, 15));
+        QVERIFY(!add("15"));
+        QVERIFY(e.doc.frames.contains(0, 15));
+        QCOMPARE(e.doc.current_frame, 15);
+
+        QVERIFY(answer<MoveDlg>([&] { e.trigger(ID_ANIMATION_EDIT_KEYFRAME); },
+                                [](MoveDlg& d) {
+                                    d.to_box()->setText("20");
+                                    d.accept();
+                                }));
+        QVERIFY(e.doc.frames.contains(0, 20) && !e.doc.frames.contains(0, 15));
+        QVERIFY(
+            answer<CDelDlg>([&] { QTest::keyClick(&e.view, Qt::Key_Minus, Qt::KeypadModifier); },
+                            [](CDelDlg& d) {
+                                d.number_box()->setText("20");
+                                d.accept();
+                            }));
+        QVERIFY(!e.doc.frames.contains(0, 20));
+
+        QTest::keyClick(&e.view, Qt::Key_PageDown);  // previous keyframe
+        QCOMPARE(e.doc.current_frame, 0);
+        QTest::keyClick(&e.view, Qt::Key_PageUp);
+        QCOMPARE(e.doc.current_frame, 30);
+        QCOMPARE(e.doc.shape(0).get_point(0).x, 40.0);
+    }
+
+    void keyframe_editor_shows_without_taking_the_keys() {
+        Editor e;
+        EditDlg& editor = *e.view.key_editor();
+        QAction* action = e.frame.action(ID_VIEW_DIALOG_EDITOR);
+        auto* button = qobject_cast<QToolButton*>(e.frame.tool_bar()->widgetForAction(action));
+        e.doc.add_shape("Box");
+        QTest::keyClick(&e.view, Qt::Key_E, Qt::AltModifier);  // no keyframes: nothing
+        QVERIFY(!editor.isVisible() && !action->isChecked());
+
+        e.keyed_box({10, 20, 35});
+        QTest::keyClick(&e.view, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(editor.isVisible());
+        QVERIFY(action->isChecked() && button->isChecked());
+        QVERIFY(e.view.hasFocus());
+        QCOMPARE(editor.slider()->ticks(), (std::vector<int>{10, 20, 35}));
+        QCOMPARE(editor.slider()->minimum(), 10);
+        QCOMPARE(editor.slider()->maximum(), 35);
+        QCOMPARE(editor.slider()->pageStep(), 0);
+        QCOMPARE(editor.frame_box()->text(), QString("10"));
+        QVERIFY(editor.key_box()->isChecked());
+        QTest::mouseClick(editor.key_box(), Qt::LeftButton);  // only shows
+        QVERIFY(editor.key_box()->isChecked());
+
+        // A number typed in the box poses the shapes there but keeps the frame.
+        editor.frame_box()->clear();
+        QTest::keyClicks(editor.frame_box(), "15");
+        QCOMPARE(e.doc.shape(1).get_point(0).x, 25.0);
+        QCOMPARE(e.doc.current_frame, 10);
+        QCOMPARE(editor.slider()->value(), 15);
+        QVERIFY(!editor.key_box()->isChecked());
+
+        // The dialog's buttons send the view's commands.
+        QVERIFY(answer<AddDial>([&] { editor.button(ID_ANIMATION_ADD_KEYFRAME)->click(); },
+                                [](AddDial& d) {
+                                    d.number_box()->setText("30");
+                                    d.accept();
+                                }));
+        QCOMPARE(editor.slider()->ticks(), (std::vector<int>{10, 20, 30, 35}));
+        QCOMPARE(editor.frame_box()->text(), QString("30"));
+
+        QTest::keyClick(editor.slider(), Qt::Key_PageUp);  // page left, then end of move
+        QCOMPARE(e.doc.current_frame, 20);
+        QCOMPARE(editor.frame_box()->text(), QString("20"));
+
+        editor.close();  // the close box hides it
+        QVERIFY(!editor.isVisible() && !action->isChecked());
+        QTest::keyClick(&e.view, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(editor.isVisible());
+        QTest::keyClick(&e.view, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!editor.isVisible() && !button->isChecked());
+    }
+
+    void playback_runs_on_its_timer() {
+        Editor e;
+        e.keyed_box({0, 60});
+        QCOMPARE(e.view.playback_timer().interval(), 33);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&e.view, Qt::Key_Space);
+        QVERIFY(e.view.model().playing());
+        QCOMPARE(e.doc.selected, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(!e.view.model().playing(), 20000);
+        QVERIFY2(clock.elapsed() >= 60 * 33, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(e.doc.current_frame, 60);
+        QCOMPARE(e.doc.selected, 0);
+        QVERIFY(!e.view.playback_timer().isActive());
+
+        QTest::keyClick(&e.view, Qt::Key_Space);
+        QTRY_VERIFY(e.doc.current_frame < 60 && e.doc.current_frame > 2);
+        QTest::keyClick(&e.view, Qt::Key_Escape);
+        QVERIFY(!e.view.model().playing());
+        QCOMPARE(e.doc.selected, 0);
+    }
+
+    void sequences_save_and_load_through_file_dialogs() {
+        Editor e;
+        e.keyed_box({0, 30});
+        const QString target = QString::fromStdString(e.folder.file("first"));
+        QVERIFY(answer<QFileDialog>(
+            [&] { QTest::keyClick(&e.view, Qt::Key_S, Qt::ControlModifier); },
+            [&](QFileDialog& d) {
+                QCOMPARE(d.nameFilters(), QStringList{"Tamlor animation sequence (*.kfs)"});
+                QCOMPARE(d.acceptMode(), QFileDialog::AcceptSave);
+                choose_file(d, target);  // the suffix is added
+            }));
+        const std::string saved = read_file(e.folder.file("first.kfs"));
+        QVERIFY(saved.rfind("TEMPLATE Box\r\n0 0 255", 0) == 0);
+        QVERIFY(!e.view.has_unsaved_changes());
+
+        // Replacing a file asks first; a refused answer keeps the dialog up.
+        e.doc.frames.add(0, 50, key_at({{1, 1}, {2, 2}}));
+        QString asked;
+        QVERIFY(answer<QFileDialog>(
+            [&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+            [&](QFileDialog& d) {
+                QVERIFY(answer<QMessageBox>(
+                    [&] { choose_file(d, target + ".kfs"); },
+                    [&](QMessageBox& box) { press(box, QMessageBox::Yes, &asked); }));
+            }));
+        QVERIFY(asked.contains("first.kfs"));
+        const std::string second = read_file(e.folder.file("first.kfs"));
+        QVERIFY(second != saved);
+
+        // A save that cannot be written names the file and keeps the changes
+        // counted as unsaved (a folder that is a file fails even for root).
+        e.doc.frames.add(0, 60, key_at({{1, 1}, {2, 2}}));
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+                                    [&](QFileDialog& d) {
+                                        d.setOption(QFileDialog::DontConfirmOverwrite);
+                                        choose_file(d, target + ".kfs/inside.kfs");
+                                    }));
+        QCOMPARE(e.messages.items.size(), size_t(1));
+        QVERIFY(e.messages.items[0].format().find("inside.kfs") != std::string::npos);
+        QVERIFY(e.view.has_unsaved_changes());
+        QCOMPARE(read_file(e.folder.file("first.kfs")), second);
+        e.doc.frames.remove(0, 60);
+
+        // Loading stops a playback and replaces the document.
+        QTest::keyClick(&e.view, Qt::Key_Space);
+        QVERIFY(answer<QFileDialog>(
+            [&] { QTest::keyClick(&e.view, Qt::Key_L, Qt::ControlModifier); },
+            [&](QFileDialog& d) {
+                QCOMPARE(d.nameFilters(),
+                         (QStringList{"Tamlor animation sequence (*.kfs)", "All Files (*)"}));
+                choose_file(d, target + ".kfs");
+            }));
+        QVERIFY(!e.view.model().playing());
+        QVERIFY(!e.view.playback_timer().isActive());
+        QCOMPARE(e.doc.shape_count(), 1);
+        QVERIFY(e.doc.frames.contains(0, 50));
+        QVERIFY(!e.view.has_unsaved_changes());
+        const QString copy = QString::fromStdString(e.folder.file("copy.kfs"));
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+                                    [&](QFileDialog& d) { choose_file(d, copy); }));
+        QCOMPARE(read_file(e.folder.file("copy.kfs")), second);
+    }
+
+    void create_briefing_reports_where_the_files_went() {
+        Editor e;
+        e.trigger(ID_ANIMATION_CREATE_BRIEFING);  // no keyframes: no dialog
+        e.keyed_box({0, 300});
+        const QString out = QString::fromStdString(e.folder.file("out/brief"));
+        DialogWatch<QProgressDialog> progress([](QProgressDialog&) {});
+        QVERIFY(answer<RenderDlg>([&] { e.trigger(ID_ANIMATION_CREATE_BRIEFING); },
+                                  [&](RenderDlg& d) {
+                                      QCOMPARE(d.end_box()->text(), QString("300"));
+                                      d.path_box()->setText(out);
+                                      d.part1_box()->setText("100");
+                                      d.part2_box()->setText("200");
+                                      d.accept();
+                                  }));
+        QVERIFY(progress.fired());
+        QCOMPARE(e.frame.statusBar()->currentMessage(),
+                 QString("Briefing written to %1: 300 frames in 3 parts").arg(out));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(std::filesystem::exists(
+                e.folder.file("out/brief/part" + std::to_string(k) + ".off")));
+        QVERIFY(e.messages.items.empty());
+
+        // Cancel in the progress window removes what was begun.
+        const QString other = QString::fromStdString(e.folder.file("cancelled"));
+        e.doc.frames.add(0, 3000, key_at({{10, 10}, {50, 40}}));
+        DialogWatch<QProgressDialog> cancel([](QProgressDialog& p) { p.cancel(); });
+        QVERIFY(answer<RenderDlg>([&] { e.trigger(ID_ANIMATION_CREATE_BRIEFING); },
+                                  [&](RenderDlg& d) {
+                                      QCOMPARE(d.part1_box()->text(), QString("100"));  // kept
+                                      d.path_box()->setText(other);
+                                      d.accept();
+                                  }));
+        QVERIFY(cancel.fired());
+        QCOMPARE(e.frame.statusBar()->currentMessage(),
+                 QString("Briefing cancelled; its files were removed"));
+        QVERIFY(!std::filesystem::exists(e.folder.file("cancelled/part0.dat")));
+    }
+
+    void closing_asks_about_unsaved_keyframes_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+        QTest::newRow("save") << int(QMessageBox::Save) << true;
+    }
+
+    void closing_asks_about_unsaved_keyframes() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        Editor e;
+        e.frame.close();  // nothing changed: no question
+        QVERIFY(!e.frame.isVisible());
+        e.frame.show();
+        e.keyed_box({0});
+        const QString file = QString::fromStdString(e.folder.file("kept.kfs"));
+        QString question;
+        DialogWatch<QFileDialog> save_as([&](QFileDialog& d) { choose_file(d, file); });
+        QVERIFY(::answer<QMessageBox>(
+            [&] { e.frame.close(); },
+            [&](QMessageBox& box) { press(box, QMessageBox::StandardButton(answer), &question); }));
+        QCOMPARE(save_as.fired(), answer == QMessageBox::Save);
+        QCOMPARE(question, QString("The animation has changes that are not saved. Save them?"));
+        QCOMPARE(!e.frame.isVisible(), closed);
+        QCOMPARE(std::filesystem::exists(file.toStdString()), answer == QMessageBox::Save);
+    }
+
+    void about_shows_the_program_icon() {
+        Editor e;
+        QVERIFY(answer<CAboutDlg>([&] { e.trigger(ID_APP_ABOUT); },
+                                  [](CAboutDlg& d) {
+                                      QCOMPARE(d.windowTitle(),
+                                               QString("       About the program"));
+                                      bool icon = false;
+                                      for (QLabel* l : d.findChildren<QLabel*>())
+                                          icon = icon || !l->pixmap().isNull();
+                                      QVERIFY(icon);
+                                      d.accept();
+                                  }));
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,284 @@
+// The editor in German, English, French and Russian: which language it picks,
+// and a sample of texts from every kind (menus, accelerator labels, window and
+// dialog captions, labels, status prompts, tool tips, indicators, messages)
+// exactly as each language words them, oddities included.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "animation/frame_map.h"
+#include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/edit_dlg.h"
+#include "editor/dialogs/keyframe_dialogs.h"
+#include "editor/dialogs/render_dlg.h"
+#include "editor/dialogs/shape_dialogs.h"
+#include "editor/language.h"
+#include "editor/logic/command_ids.h"
+#include "editor/main_frame.h"
+#include "editor/message_box_report.h"
+#include "editor/string_table.h"
+#include "editor_fixture.h"
+#include "render/batch.h"
+
+namespace {
+
+const char* const kLanguages[] = {"en", "de", "fr", "ru"};
+
+// One text as each language shows it, in the order of kLanguages.
+struct SAMPLE {
+    const char* where;
+    const char* text[4];
+};
+
+// clang-format off
+const SAMPLE kSamples[] = {
+    {"menu 0", {"&File", "&Datei", "&Fichier", "&Файл"}},
+    {"menu 3", {"A&nimation", "A&nimation", "&Animation", "&Анимация"}},
+    {"menu 4", {"&Help", "&Hilfe", "&Aidez-Moi", "&Помощь"}},
+    {"item 32792", {"&Save sequence\tCtrl+S", "&Sequenz speichern\tStrg-S",
+                    "&Enregistrer 'animation\tCtrl-S", "&Сохранить анимацию\tCtrl-S"}},
+    {"item 32789", {"&Add form\tIns", "&Form hinzufügen\tEinfg", "&Ajouter forme\tIns",
+                    "&Добавить фигуру\tIns"}},
+    {"item 32781", {"&Add keyframe\tNumLock +", "&Keyframe hinzufügen\tZahlenblock +",
+                    "&Ajouter une image clé\tNumLock +", "&Добавить ключевой кадр\tNumLock +"}},
+    {"item 59393", {"&Status bar", "&Statusleiste", "&Barre d'etat", "Панель &статуса"}},
+    {"item 57664", {"&About editor", "&Über editor", "&À propos de l'éditeur", "&О редакторе"}},
+    {"title", {"   Multilingual editor briefing animation",
+               "   Multilingual editor briefing animationen",
+               "   Éditeur multilingue animation d'information",
+               "   Мультиязычный редактор анимации брифинга"}},
+    {"status 32793", {"Download animation from file", "Laden sie animation aus der datei",
+                      "Télécharger l'animation à partir du fichier",
+                      "Загрузить анимацию из файла"}},
+    {"status 57634", {"Copy the selection and put it on the Clipboard",
+                      "Kopiert die markierung und überträgt sie in die zwischenablage",
+                      "Copiez la sélection et le mettre sur le Presse-papiers",
+                      "Скопировать выделенное и поместить в буфер обмена"}},
+    {"tip 57634", {"Copy", "Kopieren", "Copie", "Копировать"}},
+    {"tip 57637", {"Paste", "Einfügen", "Insérer", "Вставить"}},
+    {"tip 59392", {"Toggle ToolBar", "Symbolleiste", "ToolBar", "ToolBar"}},
+    {"tip 57664", {"Info", "Info", "Info", "Info"}},
+    {"idle", {"Ready", "Bereit", "Prêt", "Готов"}},
+    {"indicator 0", {"CAP", "UF", "CAP", "CAP"}},
+    {"indicator 2", {"SCRL", "RF", "SCRL", "SCRL"}},
+    {"AddDial caption", {"   Add Keyframe?", "   Neue Keyframe-Nummer eingeben",
+                         "   Ajouter une image cle?", "   Добавить ключевой кадр?"}},
+    {"AddDial label 0", {"Add key number:", "Keyframe nummer eingeben:",
+                         "Ajouter numero de cle:", "Добавить кадр номер:"}},
+    {"MoveDlg label 1", {"on", "nach", "sur", "на"}},
+    {"MoveDlg cancel", {"Cancel", "Abbrechen", "Annuler", "Отмена"}},
+    {"TrblDlg label 0", {"This frame is not, or you're trying to overwrite an existing frame",
+                         "Entweder gibt es diesen Keyframe nicht oder Sie überschreiben einen "
+                         "existierenden Frame",
+                         "Ce cadre ne est pas, ou que vous essayez de remplacer un cadre existant",
+                         "Такого кадра нет, или Вы пытаетесь перезаписать существующий кадр"}},
+    {"AlphaDlg caption", {"  Installation transparency", "   Alpha wählen",
+                          "  Installation de transparence", "  Установка прозрачности"}},
+    {"AlphaDlg ok", {"Ok", "OK", "Ok", "OK"}},
+    // French splits the label over two texts; the second is empty elsewhere.
+    {"WidthDlg label 0", {"Select the thickness figures:", "Formbreite wählen:",
+                          "Selectionnez les chiffres", "Выберите ширину фигуры:"}},
+    {"WidthDlg label 1", {"", "", "d'epaisseur:", ""}},
+    {"RenderDlg caption", {"   The way to create the finished animation",
+                           "   Pfad zum Animationsrendering wählen",
+                           "   La facon de creer l'animation finie",
+                           "   Путь для создания готовой анимации"}},
+    {"RenderDlg browse", {"Overview...", "Durchsuchen ...", "Examen...", "Обзор..."}},
+    // French keeps the German group box.
+    {"RenderDlg group", {"Select up to three partitions briefing points",
+                         "Wählen sie bis zu drei partitionen briefing punkte",
+                         "Wählen sie bis zu drei partitionen briefing punkte",
+                         "Выберите до трех точек разбиения брифинга"}},
+    {"DelShpDlg label 0", {"Are you sure you want to delete this figure?",
+                           "Sind Sie sicher, dass Sie diese Form löschen möchten?",
+                           "Etes-vous sur de vouloir supprimer ce chiffre?",
+                           "Вы точно хотите удалить эту фигуру?"}},
+    {"EditDlg caption", {"   Editing keyframes", "   Keyframes bearbeiten",
+                         "   Modification des images cles", "   Редактирование ключевых кадров"}},
+    {"EditDlg label 0", {"List of staff", "Frame liste", "Liste du personnel", "Список кадров"}},
+    {"EditDlg key", {"Key", "Schlüssel", "Cle", "Ключевой"}},
+    {"EditDlg move", {"&Move", "&Bewegen", "&Mouvement", "&Переместить"}},
+    {"CAboutDlg caption", {"       About the program", "       Über tamlor",
+                           "       Sur le programme", "       О программе"}},
+};
+// clang-format on
+
+int command(const QString& where) {
+    return where.section(' ', 1).toInt();
+}
+
+// Every text the samples name, as the editor shows it now.
+std::map<QString, QString> shown_texts() {
+    std::map<QString, QString> shown;
+    COLLECTING_REPORT problems;
+    CMainFrame frame(QString(), &problems);
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    for (int i = 0; i < menus.size(); ++i) shown["menu " + QString::number(i)] = menus[i]->text();
+    for (const SAMPLE& sample : kSamples) {
+        const QString where = sample.where;
+        if (QAction* action = frame.action(command(where))) {
+            if (where.startsWith("item ")) shown[where] = action->text();
+            if (where.startsWith("status ")) shown[where] = action->statusTip();
+            if (where.startsWith("tip ")) shown[where] = action->toolTip();
+        }
+    }
+    shown["title"] = frame.windowTitle();
+    shown["idle"] = frame.statusBar()->currentMessage();
+    const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
+    for (int i = 0; i < panes.size(); ++i)
+        shown["indicator " + QString::number(i)] = panes[i]->text();
+
+    FRAME_MAP frames;
+    const std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>> dialogs = {
+        {"AddDial", [] { return std::make_unique<AddDial>(); }},
+        {"MoveDlg", [] { return std::make_unique<MoveDlg>(); }},
+        {"TrblDlg", [] { return std::make_unique<TrblDlg>(); }},
+        {"AlphaDlg", [] { return std::make_unique<AlphaDlg>(1.0); }},
+        {"WidthDlg", [] { return std::make_unique<WidthDlg>(4); }},
+        {"RenderDlg", [&frames] { return std::make_unique<RenderDlg>(frames); }},
+        {"DelShpDlg", [] { return std::make_unique<DelShpDlg>(); }},
+        {"CAboutDlg", [] { return std::make_unique<CAboutDlg>(); }},
+        {"EditDlg", [] { return std::make_unique<EditDlg>(); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog = make();
+        shown[name + " caption"] = dialog->windowTitle();
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        for (int i = 0; i < labels.size(); ++i)
+            shown[name + " label " + QString::number(i)] = labels[i]->text();
+        auto* render = qobject_cast<RenderDlg*>(dialog.get());
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const char* role = render && button == render->browse_button() ? " browse"
+                               : button->isDefault()                       ? " ok"
+                                                                           : " cancel";
+            shown[name + role] = button->text();
+        }
+        if (auto* group = dialog->findChild<QGroupBox*>()) shown[name + " group"] = group->title();
+        if (auto* key_editor = qobject_cast<EditDlg*>(dialog.get())) {
+            shown[name + " key"] = key_editor->key_box()->text();
+            shown[name + " move"] = key_editor->button(ID_ANIMATION_EDIT_KEYFRAME)->text();
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { install_language("en"); }
+
+    void picks_the_language_data() {
+        QTest::addColumn<QString>("override_value");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("system German") << "" << QLocale(QLocale::German) << "de";
+        QTest::newRow("system Russian")
+            << "" << QLocale(QLocale::Russian, QLocale::Ukraine) << "ru";
+        QTest::newRow("system Spanish: English") << "" << QLocale(QLocale::Spanish) << "en";
+        QTest::newRow("system C: English") << "" << QLocale::c() << "en";
+        QTest::newRow("override French") << "fr" << QLocale(QLocale::German) << "fr";
+        QTest::newRow("override English") << "en" << QLocale(QLocale::Russian) << "en";
+        QTest::newRow("override locale name") << "ru_RU.UTF-8" << QLocale(QLocale::English) << "ru";
+    }
+    void picks_the_language() {
+        QFETCH(QString, override_value);
+        QFETCH(QLocale, system);
+        QFETCH(QString, language);
+        QCOMPARE(editor_language(override_value, system), language);
+    }
+
+    void other_override_is_ignored() {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TAMLOR_LANG=es"));
+        QCOMPARE(editor_language("es", QLocale(QLocale::French)), QString("fr"));
+    }
+
+    void shows_every_language_data() {
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < 4; ++i) QTest::newRow(kLanguages[i]) << i;
+    }
+    void shows_every_language() {
+        QFETCH(int, language);
+        QVERIFY(install_language(kLanguages[language]));
+        EditorFolder folder;
+        const std::map<QString, QString> shown = shown_texts();
+        QStringList wrong;
+        for (const SAMPLE& sample : kSamples) {
+            const auto found = shown.find(sample.where);
+            const QString expected = QString::fromUtf8(sample.text[language]);
+            if (found == shown.end()) {
+                wrong << QString("%1: missing").arg(sample.where);
+            } else if (found->second != expected) {
+                wrong << QString("%1: \"%2\", expected \"%3\"")
+                             .arg(sample.where, found->second, expected);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The German menu says "Einfg" and "Strg-S"; the keys stay Insert and Ctrl+S.
+    void keys_stay_in_every_language() {
+        for (const char* language : kLanguages) {
+            QVERIFY(install_language(language));
+            EditorFolder folder;
+            COLLECTING_REPORT problems;
+            CMainFrame frame(QString(), &problems);
+            QVERIFY(
+                frame.action(ID_EDIT_ADD_FORM)->shortcuts().contains(QKeySequence(Qt::Key_Insert)));
+            QVERIFY(frame.action(ID_FILE_SAVE_SEQUENCE)
+                        ->shortcuts()
+                        .contains(QKeySequence(Qt::CTRL | Qt::Key_S)));
+        }
+    }
+
+    // The batch driver writes English; the editor's batch mode shows its two
+    // messages in the language, with what the driver filled in.
+    void batch_messages_in_the_language() {
+        QCOMPARE(std::string_view(string_source(IDS_CANNOT_OPEN_FILE)), kCannotOpenFile);
+        QCOMPARE(std::string_view(string_source(IDS_BAD_BATCH_LINE)), kBadBatchLine);
+        const REPORT_ITEM bad_line{"jobs.batch", 3, fill_message(kBadBatchLine, "out/x")};
+        const REPORT_ITEM cannot_open{
+            "", 0, fill_message(kCannotOpenFile, "none.batch (No such file or directory)")};
+        const REPORT_ITEM other{"jobs.batch", 0, "Bad batchfile"};
+
+        QCOMPARE(shown_text(bad_line), QString("jobs.batch:3: Bad batchfile line:\nout/x"));
+        QVERIFY(install_language("ru"));
+        QCOMPARE(shown_text(bad_line),
+                 QString("jobs.batch:3: Недопустимая строка в пакетном файле:\nout/x"));
+        QVERIFY(install_language("de"));
+        QCOMPARE(
+            shown_text(cannot_open),
+            QString("Datei kann nicht geöffnet werden: none.batch (No such file or directory)"));
+        QCOMPARE(shown_text(other), QString("jobs.batch: Bad batchfile"));
+    }
+
+    // Qt's standard buttons (message boxes, file and colour dialogs) follow.
+    void qt_texts_follow() {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
+        QVERIFY(install_language("de"));
+        QDialogButtonBox german(QDialogButtonBox::Cancel);
+        QCOMPARE(german.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Abbrechen"));
+        QVERIFY(install_language("en"));
+        QDialogButtonBox english(QDialogButtonBox::Cancel);
+        QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
+    }
+
+    void unknown_language_is_refused() {
+        QVERIFY(!install_language("es"));
+        QCOMPARE(load_string(IDS_IDLE_MESSAGE), QString("Ready"));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
