@@ -34,6 +34,22 @@ CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     if (batch_status_ >= 0) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+namespace {
+
+// A menu text as a tool tip shows it: without the key label after the tab
+// and without the mnemonic marks ("&&" stays one "&").
+QString menu_label(const QString& text) {
+    const QString label = text.section('\t', 0, 0);
+    QString out;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;
+        out += label[i];
+    }
+    return out;
+}
+
+}  // namespace
+
 QAction* CMainFrame::action(int id) const {
     auto found = actions_.find(id);
     return found == actions_.end() ? nullptr : found->second;
@@ -47,10 +63,13 @@ void CMainFrame::create_actions() {
         action->setData(entry.id);
         if (entry.text) action->setText(tr(entry.text));
         const QString prompt = load_string(entry.id);
-        if (!prompt.isEmpty()) {
-            const QStringList parts = prompt.split('\n');
-            action->setStatusTip(parts.front());
-            if (parts.size() > 1) action->setToolTip(parts.back());
+        const QStringList parts = prompt.split('\n');
+        if (!prompt.isEmpty()) action->setStatusTip(parts.front());
+        if (parts.size() > 1) {
+            action->setToolTip(parts.back());
+        } else if (entry.text) {
+            // Qt's own tool tip would repeat the key label after the tab.
+            action->setToolTip(menu_label(action->text()));
         }
         if (entry.icon) action->setIcon(QIcon(QString(":/icons/%1.png").arg(entry.icon)));
         action->setShortcuts(keys[entry.id]);

@@ -150,6 +150,11 @@ class MainFrameTest : public QObject {
         QVERIFY(frame.tool_bar()->isMovable());
         QCOMPARE(frame.tool_bar()->allowedAreas(), Qt::AllToolBarAreas);
         QCOMPARE(frame.toolBarArea(frame.tool_bar()), Qt::TopToolBarArea);
+        // Tool tips: the string table's where it has one, else the menu text
+        // without its mnemonic and key label.
+        QCOMPARE(frame.action(ID_EDIT_CUT)->toolTip(), QString("Cut"));
+        QCOMPARE(frame.action(ID_EDIT_ADD_FORM)->toolTip(), QString("Add form"));
+        QCOMPARE(frame.action(ID_ANIMATION_STOP)->toolTip(), QString("Animation stop"));
     }
 
     void tab_and_the_tool_bar_reach_shape_next() {
