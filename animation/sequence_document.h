@@ -28,6 +28,9 @@ class SEQUENCE_DOCUMENT {
     int current_frame = 0;
     bool batch = false;
     REPORT* report;  // where file and template problems go
+    // Templates the sequence read last names but the template file lacks:
+    // their shapes draw nothing.
+    std::vector<std::string> missing_templates;
 
     // Reads template_path and strings_path (the editor passes "template.set"
     // and "strlng.ini"); never fails.

@@ -38,4 +38,7 @@ bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
 // that would precalculate more than kMaxPrecalculated frame values, are
 // refused with their figures as soon as the file reaches them: false, and
 // the document left empty.
+// A template the template file lacks is reported once, at its first TEMPLATE
+// line, and listed in missing_templates; its shapes still load and draw
+// nothing.
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);

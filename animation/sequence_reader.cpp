@@ -96,6 +96,7 @@ bool refuse_if_too_large(SEQUENCE_DOCUMENT& doc, const std::string& path, int li
 
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
     doc.empty();
+    doc.missing_templates.clear();
     errno = 0;
     FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -119,6 +120,14 @@ bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
         std::string_view line = trim(std::string_view(buffer.data, static_cast<size_t>(length)));
         if (line.empty()) break;
         if (auto name = template_name_of(line)) {
+            if (!doc.templates.defines(*name) &&
+                std::find(doc.missing_templates.begin(), doc.missing_templates.end(), *name) ==
+                    doc.missing_templates.end()) {
+                doc.missing_templates.push_back(*name);
+                doc.report->report(
+                    path, line_number,
+                    "template \"" + *name + "\" is not in template.set; its shape draws nothing");
+            }
             slots += doc.add_shape(*name).slot_count();
         } else {
             read_keyframe_line(doc, path, line_number, line);

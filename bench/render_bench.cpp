@@ -1,12 +1,21 @@
 // The briefing renderer on the demo sequence (examples/demo.kfs, 300 frames,
 // parts at 100 and 200, as examples/demo.batch renders it):
-//   Briefing/whole        render_briefing into a scratch folder
-//   Briefing/draw_only    evaluate + draw_mask of exactly the shapes and frames
-//                         the whole run stored a mask for
+//   Briefing/whole/threads:0  render_briefing into a scratch folder, on the
+//                             calling thread alone (one core)
+//   Briefing/whole/threads:N  the same with N rasterising threads (every core)
+//   Briefing/draw_only        evaluate + draw_mask of exactly the shapes and
+//                             frames the whole run stored a mask for: the
+//                             full-canvas drawing every mask cost before masks
+//                             were packed from the scan lines
 //   Pack/masks            packing those masks
 //   Pack/memcpy           copying the same bytes
-// The whole run should cost at most 1.25 x draw_only, and packing should run
-// at no less than half the speed of memcpy.
+// The whole run on one core should cost at most 1.25 x draw_only, and
+// packing should run at no less than half the speed of memcpy.  Times are
+// wall-clock, so that the threads' work counts.
+//
+// Before the renderer packed from scan lines and used every core, the whole
+// run took 1.14 x draw_only (184 ms against 162 ms on the development
+// machine, CPU time, median of five).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,6 +33,7 @@
 #include "base/image.h"
 #include "render/briefing.h"
 #include "render/mask_pack.h"
+#include "render/mask_workers.h"
 #include "render/raster.h"
 #include "shapes/evaluation_errors.h"
 #include "tests/render/mask_decoder.h"
@@ -97,7 +107,9 @@ void BM_BriefingWhole(benchmark::State& state) {
             ::unlink(part_file_name(d.out, k, ".off").c_str());
         }
         state.ResumeTiming();
-        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report);
+        RENDER_OPTIONS options;
+        options.threads = static_cast<int>(state.range(0));
+        bool ok = render_briefing(*d.doc, d.out, kPart1, kPart2, 0, d.report, {}, {}, options);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["frames/s"] =
@@ -106,6 +118,10 @@ void BM_BriefingWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_BriefingWhole)
     ->Name("Briefing/whole")
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(usable_cores())
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
@@ -131,6 +147,7 @@ void BM_BriefingDrawOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_BriefingDrawOnly)
     ->Name("Briefing/draw_only")
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

@@ -54,7 +54,6 @@ class BATCH_FIELDS {
     size_t pos_ = 0;
 };
 
-
 std::string reason(int e) {
     return e ? std::strerror(e) : "unknown error";
 }
@@ -188,6 +187,9 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
             cancel = !tell(BATCH_STAGE::rendering);
             return !cancel;
         };
+        // A shape whose template is missing draws nothing: the briefing is
+        // written, but the line did not render what it names.
+        if (!doc.missing_templates.empty()) status = BATCH_STATUS::some_failed;
         if (!render_briefing(doc, output, job.p1, job.p2, job.p3, report, frames, sequence)) {
             if (!tell(BATCH_STAGE::render_failed)) cancel = true;
             status = BATCH_STATUS::some_failed;

@@ -51,7 +51,8 @@ std::string fill_message(std::string_view format, std::string_view argument);
 
 enum class BATCH_STATUS {
     done = 0,         // every line read, loaded and rendered
-    some_failed = 1,  // a bad line, or a sequence that did not load or render
+    some_failed = 1,  // a bad line, a sequence that did not load or render, or one naming
+                      // a template the template file lacks
     cannot_open = 2,  // the batch file could not be read at all
     cancelled = 3,    // the progress hook stopped the run
 };

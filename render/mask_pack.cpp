@@ -179,13 +179,38 @@ size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi) {
     return length + 2;
 }
 
-size_t pack_mask(const IMAGE& mask, uint8_t* out, const PIXEL_BOX& content) {
-    if (mask.channels != 1 || mask.width > kMaxPackedWidth || mask.height > 0xFFFF) return 0;
+void ROW_PACKER::put_stretch() {
+    if (count_ == 0) return;
+    if (value_ == 0 || count_ > 1) {
+        close_literal();
+        o_ = put_run(o_, static_cast<size_t>(count_), value_);
+        return;
+    }
+    if (literal_ == 0) literal_count_ = o_++;
+    *o_++ = value_;
+    if (++literal_ == kMaxToken) close_literal();
+}
+
+size_t ROW_PACKER::finish() {
+    if (value_ != 0) put_stretch();  // trailing zeros are not stored
+    close_literal();
+    size_t length = static_cast<size_t>(o_ - out_) - 2;
+    put16(out_, length);
+    return length + 2;
+}
+
+size_t pack_header(int width, int height, uint8_t* out) {
     std::memset(out, 0, 4);
-    put16(out + 4, static_cast<size_t>(mask.width));
-    put16(out + 6, static_cast<size_t>(mask.height));
+    put16(out + 4, static_cast<size_t>(width));
+    put16(out + 6, static_cast<size_t>(height));
     out[8] = kMaskType;
-    uint8_t* o = out + kMaskHeaderSize;
+    return kMaskHeaderSize;
+}
+
+size_t pack_mask(const IMAGE& mask, uint8_t* out, const PIXEL_BOX& content) {
+    if (mask.channels != 1 || mask.width > kMaxPackedWidth || mask.height > kMaxPackedHeight)
+        return 0;
+    uint8_t* o = out + pack_header(mask.width, mask.height, out);
     const bool any = !content.empty();
     for (int y = 0; y < mask.height; ++y) {
         if (!any || y < content.y0 || y >= content.y1) {

@@ -9,6 +9,8 @@
 // Run-length packing of coverage masks for the briefing .dat files.
 // Rows wider than this cannot have their length in 16 bits.
 constexpr int kMaxPackedWidth = 32767;
+// The header holds the height in 16 bits.
+constexpr int kMaxPackedHeight = 0xFFFF;
 
 // The most bytes one row can take: alternating zero and non-zero pixels cost
 // two bytes each, and no token costs more than that per pixel.
@@ -28,6 +30,46 @@ size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi);
 inline size_t pack_row(const uint8_t* row, int width, uint8_t* out) {
     return pack_row(row, width, out, 0, width);
 }
+
+// Writes the header of a width x height mask; returns kMaskHeaderSize.
+size_t pack_header(int width, int height, uint8_t* out);
+
+// Packs one row handed over as stretches of equal pixels, left to right,
+// into exactly the bytes pack_row makes of the same pixels.  A stretch may
+// be empty or hold the value of the one before.  out must hold
+// max_packed_row(width) bytes.
+class ROW_PACKER {
+  public:
+    explicit ROW_PACKER(uint8_t* out) : out_(out), o_(out + 2) {}
+
+    void add(uint8_t value, int count) {
+        if (count <= 0) return;
+        if (value != value_) {
+            put_stretch();
+            value_ = value;
+            count_ = 0;
+        }
+        count_ += count;
+    }
+
+    // Writes the row's length; returns the bytes written.
+    size_t finish();
+
+  private:
+    // Writes the pending stretch: a run, or one more pixel of a literal.
+    void put_stretch();
+    void close_literal() {
+        if (literal_ > 0) *literal_count_ = static_cast<uint8_t>(literal_);
+        literal_ = 0;
+    }
+
+    uint8_t* out_;
+    uint8_t* o_;
+    uint8_t value_ = 0;  // the pending stretch, not yet written
+    long count_ = 0;
+    uint8_t* literal_count_ = nullptr;  // the open literal token's count byte
+    int literal_ = 0;                   // pixels in the open literal token
+};
 
 // Packs a 1-channel mask into out, which must hold
 // max_packed_size(mask.width, mask.height) bytes.  Returns the bytes written,

@@ -4,6 +4,7 @@
 #include <libart_lgpl/art_misc.h>
 #include <libart_lgpl/art_rgb_svp.h>
 #include <libart_lgpl/art_svp.h>
+#include <libart_lgpl/art_svp_render_aa.h>
 #include <libart_lgpl/art_svp_vpath.h>
 #include <libart_lgpl/art_svp_vpath_stroke.h>
 #include <libart_lgpl/art_svp_wind.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "geometry/outline_size.h"
+#include "render/mask_pack.h"
 
 // libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
 // "colinear!" to the standard streams when it meets collinear edges; the
@@ -36,17 +38,17 @@ void SVP_FREE::operator()(_ArtSVP* svp) const {
     art_svp_free(svp);
 }
 
-namespace {
+void VPATH_FREE::operator()(_ArtVpath* v) const {
+    art_free(v);
+}
 
-struct VPATH_FREE {
-    void operator()(ArtVpath* v) const { art_free(v); }
-};
-using VPATH = std::unique_ptr<ArtVpath, VPATH_FREE>;
+namespace {
 
 constexpr double kFlatness = 0.5;          // curve flattening tolerance, pixels
 constexpr double kStrokeFlatness = 0.2;    // round joins of strokes
 constexpr double kMiterLimit = 1.0;        // unused by round joins; libart wants one
 constexpr double kDegenerateSpread = 1.0;  // a path within this of its start draws nothing
+constexpr double kNudge = 2e-3;            // the span of the random nudges, pixels
 
 bool usable(double c) {
     return std::isfinite(c) && std::fabs(c) <= kMaxCoordinate;
@@ -116,6 +118,38 @@ VPATH closed_outline(const ArtVpath* v) {
     return out;
 }
 
+// Moves every coordinate by up to kNudge / 2 either way, taking two numbers
+// per point from random, x first; a closed subpath's last point lands on its
+// nudged start again.  The same arithmetic, in the same order, as libart's
+// art_vpath_perturb with rand(), so the same numbers give the same bits.
+VPATH perturb(const ArtVpath* src, RAND_SEQUENCE& random) {
+    int size = 0;
+    while (src[size].code != ART_END) ++size;
+    VPATH out(art_new(ArtVpath, size + 1));
+    ArtVpath* v = out.get();
+    double x_start = 0, y_start = 0;
+    bool open = false;
+    for (int i = 0; i < size; ++i) {
+        const ArtPathcode code = src[i].code;
+        double x = src[i].x + (kNudge * random.next()) / RAND_SEQUENCE::kMax - kNudge * 0.5;
+        double y = src[i].y + (kNudge * random.next()) / RAND_SEQUENCE::kMax - kNudge * 0.5;
+        if (code == ART_MOVETO) {
+            x_start = x;
+            y_start = y;
+            open = false;
+        } else if (code == ART_MOVETO_OPEN) {
+            open = true;
+        }
+        if (!open && (i + 1 == size || src[i + 1].code != ART_LINETO)) {
+            x = x_start;
+            y = y_start;
+        }
+        v[i] = {code, x, y};
+    }
+    v[size] = {ART_END, 0, 0};
+    return out;
+}
+
 ArtWindRule wind_rule(int wind) {
     switch (wind) {
         case ART_WIND_RULE_NONZERO:
@@ -148,34 +182,102 @@ PIXEL_BOX coverage_box(const ArtSVP* svp, int width, int height) {
             clip(std::ceil(r.x1) + 1, width), clip(std::ceil(r.y1) + 1, height)};
 }
 
+// Where libart's scan lines go: each is turned into a packed row as it comes.
+struct PACKED_ROWS {
+    uint8_t* out;
+    int x0, x1;      // the columns rendered; the others are 0
+    int next_y = 0;  // the first row not yet written
+
+    void zero_rows_until(int y) {
+        for (; next_y < y; ++next_y) {
+            *out++ = 0;  // length 0: a row of zeros
+            *out++ = 0;
+        }
+    }
+};
+
+// A scan line as libart hands it over: coverage start at x0, changed by each
+// step's delta (16 fractional bits) from the step's column on; each pixel
+// holds the coverage's whole part, as art_gray_svp_aa stores it.
+void pack_scan_line(void* data, int y, int start, ArtSVPRenderAAStep* steps, int n_steps) {
+    PACKED_ROWS& rows = *static_cast<PACKED_ROWS*>(data);
+    rows.zero_rows_until(y);
+    auto value = [](int sum) { return static_cast<uint8_t>(sum >> 16); };
+    ROW_PACKER row(rows.out);
+    row.add(0, rows.x0);
+    int sum = start;
+    int run_x1 = rows.x0;
+    for (int k = 0; k < n_steps; ++k) {
+        row.add(value(sum), steps[k].x - run_x1);
+        run_x1 = steps[k].x;
+        sum += steps[k].delta;
+    }
+    row.add(value(sum), rows.x1 - run_x1);
+    rows.out += row.finish();
+    rows.next_y = y + 1;
+}
+
 }  // namespace
 
-SVP make_svp(const PATH& path, int width) {
-    if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path)) return {};
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random) {
+    OUTLINE outline;
+    outline.width = width;
+    outline.wind = path.wind;
+    if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path))
+        return outline;
     VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
-    if (!flat || degenerate(flat.get()) || too_many_points(flat.get())) return {};
+    if (!flat || degenerate(flat.get()) || too_many_points(flat.get())) return outline;
     if (width == 0) flat = closed_outline(flat.get());
-    VPATH perturbed(art_vpath_perturb(flat.get()));
-    flat.reset();
+    outline.points = perturb(flat.get(), random);
+    return outline;
+}
 
+SVP outline_svp(const OUTLINE& source) {
+    if (!source.points) return {};
+    ArtVpath* points = source.points.get();
     SVP outline;
-    if (width == 0) {
-        outline.reset(art_svp_from_vpath(perturbed.get()));
+    if (source.width == 0) {
+        outline.reset(art_svp_from_vpath(points));
     } else {
-        outline.reset(art_svp_vpath_stroke(perturbed.get(), ART_PATH_STROKE_JOIN_ROUND,
-                                           ART_PATH_STROKE_CAP_BUTT, static_cast<double>(width),
-                                           kMiterLimit, kStrokeFlatness));
+        outline.reset(
+            art_svp_vpath_stroke(points, ART_PATH_STROKE_JOIN_ROUND, ART_PATH_STROKE_CAP_BUTT,
+                                 static_cast<double>(source.width), kMiterLimit, kStrokeFlatness));
     }
     if (!outline) return {};
+    // A stroke comes out of libart already uncrossed and rewound non-zero:
+    // every covered area has winding 1, which both rules paths can carry
+    // take as inside, so a second uncross and rewind would change nothing.
+    const ArtWindRule rule = wind_rule(source.wind);
+    if (source.width != 0 && (rule == ART_WIND_RULE_NONZERO || rule == ART_WIND_RULE_ODDEVEN))
+        return outline;
     SVP uncrossed(art_svp_uncross(outline.get()));
     outline.reset();
     if (!uncrossed) return {};
-    return SVP(art_svp_rewind_uncrossed(uncrossed.get(), wind_rule(path.wind)));
+    return SVP(art_svp_rewind_uncrossed(uncrossed.get(), rule));
+}
+
+SVP make_svp(const PATH& path, int width, RAND_SEQUENCE& random) {
+    return outline_svp(prepare_outline(path, width, random));
+}
+
+size_t draw_packed_mask(const OUTLINE& outline, int width, int height, uint8_t* out) {
+    if (width <= 0 || height <= 0 || width > kMaxPackedWidth || height > kMaxPackedHeight) return 0;
+    PACKED_ROWS rows{out + pack_header(width, height, out), 0, 0};
+    SVP svp = outline_svp(outline);
+    PIXEL_BOX box = svp ? coverage_box(svp.get(), width, height) : PIXEL_BOX{};
+    if (!box.empty()) {
+        rows.x0 = box.x0;
+        rows.x1 = box.x1;
+        art_svp_render_aa(svp.get(), box.x0, box.y0, box.x1, box.y1, pack_scan_line, &rows);
+    }
+    rows.zero_rows_until(height);
+    return static_cast<size_t>(rows.out - out);
 }
 
 PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width) {
     if (mask.channels != 1 || mask.width <= 0 || mask.height <= 0) return {};
-    SVP svp = make_svp(path, width);
+    RAND_SEQUENCE random;
+    SVP svp = make_svp(path, width, random);
     if (!svp) return {};
     art_gray_svp_aa(svp.get(), 0, 0, mask.width, mask.height, mask.pixels.data(), mask.rowstride);
     return coverage_box(svp.get(), mask.width, mask.height);
@@ -183,7 +285,8 @@ PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width) {
 
 void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha) {
     if (picture.channels != 3 || picture.width <= 0 || picture.height <= 0) return;
-    SVP svp = make_svp(path, width);
+    RAND_SEQUENCE random;
+    SVP svp = make_svp(path, width, random);
     if (!svp) return;
     // libart writes the word's "red" byte first; the picture stores blue
     // first, and the packed colour holds blue in its top byte, so shifting it

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "base/image.h"
 #include "geometry/path.h"
+#include "render/rand_sequence.h"
 
 // The scan conversion behind one narrow interface: callers hand in a PATH and
 // a picture; which library turns outlines into pixels stays in raster.cpp.
@@ -14,20 +17,50 @@ struct SVP_FREE {
 };
 using SVP = std::unique_ptr<_ArtSVP, SVP_FREE>;
 
-// Flattens, fills (width 0) or strokes the path and applies its winding rule.
-// Empty when the path is empty, degenerate (every flattened point within 1.0
-// of the first in x and y) or unusable (coordinates not finite or beyond
-// kMaxCoordinate).
-SVP make_svp(const PATH& path, int width);
+struct _ArtVpath;  // the library's flattened path
+struct VPATH_FREE {
+    void operator()(_ArtVpath* v) const;
+};
+using VPATH = std::unique_ptr<_ArtVpath, VPATH_FREE>;
+
+// A path flattened (and closed, for a fill) and nudged by pseudo-random
+// amounts below 0.001 pixel, the scan converter's guard against exactly
+// collinear edges.  The nudges are the only part of drawing that depends on
+// what was drawn before, so outlines are prepared in drawing order and may
+// then be rasterised anywhere, in any order.
+struct OUTLINE {
+    VPATH points;  // empty when the path draws nothing
+    int width = 0;
+    int wind = 0;
+};
+
+// Empty points when the path is empty, degenerate (every flattened point
+// within 1.0 of the first in x and y) or unusable (coordinates not finite or
+// beyond kMaxCoordinate).  Takes two numbers from random per point.
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random);
+
+// Fills (width 0) or strokes the outline and applies its winding rule.
+SVP outline_svp(const OUTLINE& outline);
+
+// prepare_outline and outline_svp in one.
+SVP make_svp(const PATH& path, int width, RAND_SEQUENCE& random);
+
+// Renders the outline's anti-aliased coverage at width x height and packs it
+// into out as pack_mask does (out must hold max_packed_size(width, height)
+// bytes).  Only the outline's bounding box is scan converted; no picture is
+// made.  Returns the bytes written, 0 when the size cannot be packed.
+size_t draw_packed_mask(const OUTLINE& outline, int width, int height, uint8_t* out);
 
 // Renders the path's anti-aliased coverage into a 1-channel mask: every
 // pixel is written, 0 outside the shape up to 255 inside.  Returns a box
-// outside which every pixel is 0.  When the path draws nothing (see make_svp)
-// the mask is left as it was and the box is empty.
+// outside which every pixel is 0.  When the path draws nothing (see
+// prepare_outline) the mask is left as it was and the box is empty.  The
+// nudges come from a fresh RAND_SEQUENCE, so a path always draws alike.
 PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width);
 
 // Blends the packed colour (red in bits 0-7, green 8-15, blue 16-23) with
-// opacity alpha into a 3-channel blue-green-red picture.
+// opacity alpha into a 3-channel blue-green-red picture.  Nudged like
+// draw_mask.
 void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha);
 
 // alpha * scale truncated towards zero, modulo 256 (0..255); NaN gives 0.

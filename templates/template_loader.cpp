@@ -45,6 +45,7 @@ void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string
         return;
     }
     FSHAPE_TPL& tpl = lookup(block.name);
+    defined_.insert(block.name);
     try {
         tpl.define_slots(static_cast<int>(block.n), static_cast<int>(block.p), block.definition);
     } catch (const error& e) {

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/report.h"
@@ -39,6 +40,9 @@ class TemplateLoader {
     int rejected() const { return rejected_; }
 
     FSHAPE_TPL& lookup(const std::string& name);  // adds an empty template
+    // Whether the template file has a block of that name (lookup's stand-ins
+    // do not count).
+    bool defines(const std::string& name) const { return defined_.count(name) > 0; }
     template <class List>
     bool list_names(List& out) const {
         if (by_name.empty()) return false;
@@ -49,6 +53,7 @@ class TemplateLoader {
   private:
     bool loaded_ = false;
     int rejected_ = 0;
+    std::set<std::string> defined_;
 
     void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, REPORT& report);
     void add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,

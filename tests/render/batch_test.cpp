@@ -129,6 +129,41 @@ TEST_F(BatchRun, RendersEveryGoodLineAndReportsTheRest) {
         << report.items[2].format();
 }
 
+// Nothing a batch rendered before changes the bytes of a later line.
+TEST_F(BatchRun, LaterLinesWriteTheSameFilesAsTheFirst) {
+    std::string progress, text;
+    for (int n = 1; n <= 5; ++n)
+        text += dir + "/out/" + std::to_string(n) + " " + dir + "/seq.kfs 5\n";
+    ASSERT_EQ(run(text, &progress), BATCH_STATUS::done);
+    for (int k = 0; k < 2; ++k) {
+        for (const char* ext : {".dat", ".off"}) {
+            std::string first = read_file(part_file_name(dir + "/out/1", k, ext));
+            EXPECT_FALSE(first.empty());
+            EXPECT_TRUE(first == read_file(part_file_name(dir + "/out/5", k, ext)))
+                << "part" << k << ext;
+        }
+    }
+}
+
+// A typo in a template name is reported once per sequence and fails the
+// line, though the briefing is written with that shape drawing nothing.
+TEST_F(BatchRun, TemplateMissingFromTheSetFailsTheLine) {
+    write_file(dir + "/typo.kfs",
+               "TEMPLATE Trx\r\nTEMPLATE Tri\r\nTEMPLATE Trx\r\n"
+               "1 0 255 0 1 10 10 60 10 10 60\r\n1 10 255 0 1 20 10 70 10 20 60\r\n\r\n");
+    std::string progress;
+    const std::string line = dir + "/out " + dir + "/typo.kfs\n";
+    EXPECT_EQ(run(line + line, &progress), BATCH_STATUS::some_failed);
+    ASSERT_EQ(report.items.size(), 2u);  // once for each of the two lines
+    for (const auto& item : report.items) {
+        EXPECT_EQ(item.file, dir + "/typo.kfs");
+        EXPECT_EQ(item.line, 1);
+        EXPECT_EQ(item.text, "template \"Trx\" is not in template.set; its shape draws nothing");
+    }
+    std::string problem;
+    EXPECT_EQ(read_index(part_file_name(dir + "/out", 0, ".off"), &problem).size(), 30u);
+}
+
 TEST_F(BatchRun, CommentsAloneRenderNothing) {
     std::string progress;
     EXPECT_EQ(run("# nothing\n   # to do\n", &progress), BATCH_STATUS::done);

@@ -112,6 +112,58 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
     }
 }
 
+// The files depend on the sequence alone: not on what the process rendered
+// before, nor on how many threads rasterise.
+TEST_F(Briefing, SameSequenceGivesTheSameFilesOnAnyNumberOfThreads) {
+    auto doc = make_doc();
+    two_triangles(*doc);
+    doc->add_shape("Tri");  // a stroke over the triangles
+    doc->frames.add(2, 0, key({{0, 0}, {200, 150}, {20, 140}}, 255, 3));
+    doc->frames.add(2, 100, key({{30, 10}, {260, 150}, {90, 160}}, 255, 5));
+    std::string expected[2];
+    int run = 0;
+    for (int threads : {0, 0, 3, 1, 0}) {
+        SCOPED_TRACE("run " + std::to_string(run) + ", " + std::to_string(threads) + " threads");
+        std::string out = dir + "/run" + std::to_string(run++);
+        ::mkdir(out.c_str(), 0777);
+        RENDER_OPTIONS options;
+        options.threads = threads;
+        ASSERT_TRUE(render_briefing(*doc, out, 40, 0, 0, report, {}, {}, options));
+        for (int k = 0; k < 2; ++k) {
+            std::string bytes = read_file(part_file_name(out, k, ".dat")) +
+                                read_file(part_file_name(out, k, ".off"));
+            if (run == 1) expected[k] = bytes;
+            EXPECT_TRUE(bytes == expected[k]) << "part " << k;
+        }
+    }
+}
+
+// Offsets are ints in the index: a part that would grow beyond the limit
+// stops the run, naming the part and the frame, before any offset wraps.
+TEST_F(Briefing, PartTooLargeForItsIndexStopsTheRun) {
+    auto doc = make_doc();
+    two_triangles(*doc);
+    RENDER_OPTIONS options;
+    options.max_part_bytes = 40000;
+    for (int threads : {0, 2}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        std::string out = dir + "/large" + std::to_string(threads);
+        ::mkdir(out.c_str(), 0777);
+        report.items.clear();
+        options.threads = threads;
+        EXPECT_FALSE(render_briefing(*doc, out, 30, 0, 0, report, {}, {}, options));
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(report.items[0].file, part_file_name(out, 1, ".dat"));
+        const std::string& text = report.items[0].text;
+        EXPECT_NE(text.find("part 1 would grow beyond 40000 bytes at frame "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("begin a new part"), std::string::npos) << text;
+        EXPECT_FALSE(exists(part_file_name(out, 1, ".dat")));
+        // With the frames split into more parts, each stays below the limit.
+        EXPECT_TRUE(render_briefing(*doc, out, 25, 50, 75, report, {}, {}, options));
+    }
+}
+
 TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
     struct Case {
         const char* name;
@@ -234,9 +286,9 @@ TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
 TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     write_file(dir + "/plain", "a file, not a folder");
     ::mkdir((dir + "/full").c_str(), 0777);
-    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat.unfinished").c_str()), 0);
     ::mkdir((dir + "/fullindex").c_str(), 0777);
-    ASSERT_EQ(::symlink("/dev/full", (dir + "/fullindex/part0.off").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/full", (dir + "/fullindex/part0.off.unfinished").c_str()), 0);
     struct Case {
         std::string out, file, reason;
     } cases[] = {
@@ -257,11 +309,11 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     }
 }
 
-TEST_F(Briefing, PartFilesBeingWrittenElsewhereAreLeftAlone) {
+TEST_F(Briefing, FolderBeingWrittenElsewhereIsLeftAlone) {
     std::string out = dir + "/busy";
     ::mkdir(out.c_str(), 0777);
     write_file(out + "/part0.dat", "another run's masks");
-    int fd = ::open((out + "/part0.dat").c_str(), O_RDWR);
+    int fd = ::open(out.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     auto doc = make_doc();
@@ -269,12 +321,64 @@ TEST_F(Briefing, PartFilesBeingWrittenElsewhereAreLeftAlone) {
     EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report));
     ::close(fd);
     ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, out + "/part0.dat");
+    EXPECT_EQ(report.items[0].file, out);
+    EXPECT_NE(report.items[0].text.find("another program"), std::string::npos);
     EXPECT_EQ(read_file(out + "/part0.dat"), "another run's masks");
+    EXPECT_FALSE(exists(out + "/part0.off"));
     // Once the other writer is done, the file is replaced as usual.
     report.items.clear();
     EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report));
     EXPECT_EQ(read_file(out + "/part0.dat").compare(0, 4, std::string(4, '\0')), 0);
+}
+
+// A folder holds one whole briefing: a failed or cancelled render leaves the
+// old one as it was, and a good one replaces it, leaving no older parts.
+TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
+    auto doc = make_doc();
+    two_triangles(*doc);
+    std::string out = render(*doc, "whole", 25, 50, 75);
+    auto folder = [&] {
+        std::string all;
+        for (int k = 0; k < 4; ++k) {
+            for (const char* ext : {".dat", ".off"}) {
+                std::string name = part_file_name(out, k, ext);
+                all += exists(name) ? read_file(name) : "none";
+                EXPECT_FALSE(exists(name + ".unfinished")) << name;
+            }
+        }
+        return all;
+    };
+    const std::string four_parts = folder();
+
+    // The disk fills up while part 1's masks are written.
+    ASSERT_EQ(::symlink("/dev/full", (out + "/part1.dat.unfinished").c_str()), 0);
+    EXPECT_FALSE(render_briefing(*doc, out, 50, 0, 0, report));
+    EXPECT_EQ(report.items.size(), 1u);
+    ::unlink((out + "/part1.dat.unfinished").c_str());
+    EXPECT_TRUE(folder() == four_parts);
+
+    EXPECT_FALSE(
+        render_briefing(*doc, out, 50, 0, 0, report, [](int done, int) { return done < 60; }));
+    EXPECT_TRUE(folder() == four_parts);
+
+    EXPECT_TRUE(render_briefing(*doc, out, 50, 0, 0, report));
+    EXPECT_TRUE(exists(out + "/part1.off"));
+    EXPECT_FALSE(exists(out + "/part2.dat"));
+    EXPECT_FALSE(exists(out + "/part3.off"));
+    EXPECT_FALSE(folder() == four_parts);
+}
+
+TEST_F(Briefing, AnimationWithoutFramesIsReportedAndWritesNothing) {
+    auto doc = make_doc();
+    doc->add_shape("Tri");
+    doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+    std::string out = dir + "/still";
+    ::mkdir(out.c_str(), 0777);
+    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report, {}, "still.kfs"));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, "still.kfs");
+    EXPECT_EQ(report.items[0].text, "no frames to render: the last keyframe is frame 0");
+    EXPECT_FALSE(exists(part_file_name(out, 0, ".off")));
 }
 
 TEST(IndexOpacity, IsAlphaTimes204TruncatedModulo256) {

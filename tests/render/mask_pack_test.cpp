@@ -188,6 +188,20 @@ TEST(PackRow, MatchesTheReferenceOnRandomRows) {
         ASSERT_EQ(decode_row(got.data() + 2, got.size() - 2, width, back.data()), "");
         ASSERT_EQ(back, row);
 
+        // Handed over as stretches (split anywhere, some empty), the row
+        // packs to the same bytes.
+        Bytes from_runs(max_packed_row(width));
+        ROW_PACKER runs(from_runs.data());
+        for (int x = 0; x < width;) {
+            int n = 1;
+            while (x + n < width && row[x + n] == row[x] && rng() % 8) ++n;
+            if (rng() % 16 == 0) runs.add(static_cast<uint8_t>(rng()), 0);
+            runs.add(row[static_cast<size_t>(x)], n);
+            x += n;
+        }
+        from_runs.resize(runs.finish());
+        ASSERT_EQ(hex(from_runs), hex(got));
+
         // Told where the zeros around the content begin, the packer must
         // give the same bytes without reading them: poison them first.
         int lo = static_cast<int>(rng() % (width + 1));

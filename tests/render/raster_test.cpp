@@ -1,6 +1,9 @@
 #include "render/raster.h"
 
 #include <gtest/gtest.h>
+#include <libart_lgpl/art_gray_svp.h>
+#include <libart_lgpl/art_svp_vpath_stroke.h>
+#include <libart_lgpl/art_svp_wind.h>
 
 #include <atomic>
 #include <cmath>
@@ -85,7 +88,8 @@ TEST(DrawMask, PathsWithinTwoPixelsDrawNothing) {
         IMAGE m = blank_mask();
         draw_mask(circle(300, 200, c.radius), m, c.width);
         EXPECT_EQ(coverage(m) > 0, c.drawn);
-        EXPECT_EQ(make_svp(circle(300, 200, c.radius), c.width) != nullptr, c.drawn);
+        RAND_SEQUENCE random;
+        EXPECT_EQ(make_svp(circle(300, 200, c.radius), c.width, random) != nullptr, c.drawn);
     }
 }
 
@@ -400,6 +404,61 @@ TEST(OpacityByte, TruncatesThenWrapsIntoAByte) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(opacity_byte(c.alpha, c.scale), c.expected) << c.alpha << " x " << c.scale;
+}
+
+}  // namespace
+
+namespace {
+
+// Strokes skip the second uncross and rewind that fills get: self-crossing
+// strokes, strokes over each other and sharp turns whose round joins
+// overlap must draw exactly what the full pipeline draws, under both rules.
+TEST(DrawMask, StrokesDrawAsWithASecondUncrossAndRewind) {
+    PATH eight, spiral, zigzag, crossing;
+    for (PATH* p : {&eight, &spiral, &zigzag, &crossing}) p->reset();
+    eight.append(ART_MOVETO_OPEN, {}, {}, {100, 100});
+    eight.append(ART_CURVETO, {300, 300}, {300, -100}, {100, 100});
+    eight.append(ART_CURVETO, {-100, 300}, {-100, -100}, {100, 100.5});
+    spiral.append(ART_MOVETO_OPEN, {}, {}, {400, 200});
+    for (int k = 1; k < 40; ++k)
+        spiral.line_to({400 + 4.0 * k * std::cos(k * 0.9), 200 + 3.0 * k * std::sin(k * 0.9)});
+    zigzag.append(ART_MOVETO_OPEN, {}, {}, {50, 300});
+    for (int k = 1; k < 12; ++k) zigzag.line_to({50 + 12.0 * k, k % 2 ? 360.0 : 300.0});
+    square(crossing, 500, 50, 700, 150);  // closed, and crossed by the lines after it
+    crossing.append(ART_MOVETO_OPEN, {}, {}, {480, 100});
+    crossing.line_to({720, 100});
+    crossing.line_to({600, 30});
+    crossing.line_to({600, 170});
+    struct Case {
+        const char* name;
+        const PATH* path;
+    } cases[] = {{"figure eight", &eight},
+                 {"spiral", &spiral},
+                 {"zigzag", &zigzag},
+                 {"square crossed", &crossing}};
+    for (const Case& c : cases) {
+        for (int wind : {0, 2}) {
+            for (int width : {1, 3, 12, 40}) {
+                SCOPED_TRACE(std::string(c.name) + " wind " + std::to_string(wind) + " width " +
+                             std::to_string(width));
+                PATH p = *c.path;
+                p.wind = wind;
+                RAND_SEQUENCE random;
+                OUTLINE outline = prepare_outline(p, width, random);
+                ASSERT_TRUE(outline.points);
+                SVP stroke(art_svp_vpath_stroke(outline.points.get(), ART_PATH_STROKE_JOIN_ROUND,
+                                                ART_PATH_STROKE_CAP_BUTT, width, 1.0, 0.2));
+                SVP uncrossed(art_svp_uncross(stroke.get()));
+                SVP full(art_svp_rewind_uncrossed(uncrossed.get(), static_cast<ArtWindRule>(wind)));
+                IMAGE expected = blank_mask(), got = blank_mask();
+                art_gray_svp_aa(full.get(), 0, 0, 768, 384, expected.pixels.data(), 768);
+                SVP svp = outline_svp(outline);
+                art_gray_svp_aa(svp.get(), 0, 0, 768, 384, got.pixels.data(), 768);
+                EXPECT_GT(coverage(expected), 0);
+                EXPECT_TRUE(got.pixels == expected.pixels);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "render/raster.h"
+
+// Rasterises and packs prepared outlines on a few threads, handing the
+// packed masks back in the order the outlines came in.  Outlines are
+// independent once prepared, so only their order of arrival matters.
+class MASK_WORKERS {
+  public:
+    // threads 0 packs each outline on the caller's thread as it is pushed.
+    MASK_WORKERS(int threads, int width, int height);
+    ~MASK_WORKERS();
+    MASK_WORKERS(const MASK_WORKERS&) = delete;
+    MASK_WORKERS& operator=(const MASK_WORKERS&) = delete;
+
+    // Outlines pushed and not yet popped, and how many may be.
+    size_t waiting() const { return static_cast<size_t>(pushed_ - popped_); }
+    size_t capacity() const { return slots_.size(); }
+
+    // Queues an outline; waiting() must be below capacity().
+    void push(OUTLINE outline);
+    // Whether the oldest waiting outline is packed.
+    bool oldest_done();
+    // The oldest waiting outline's packed mask, once it is ready; valid
+    // until pop().
+    std::span<const uint8_t> oldest();
+    void pop();
+
+  private:
+    struct SLOT {
+        OUTLINE outline;
+        std::vector<uint8_t> packed;
+        size_t size = 0;
+        bool done = false;
+    };
+
+    SLOT& slot(uint64_t k) { return slots_[k % slots_.size()]; }
+    void pack(SLOT& s);
+    void work();
+
+    const int width_, height_;
+    std::vector<SLOT> slots_;  // a ring: outline k lives in slot k % size
+    uint64_t pushed_ = 0;      // outlines pushed so far
+    uint64_t started_ = 0;     // outlines a worker has taken
+    uint64_t popped_ = 0;      // outlines handed back and popped
+    bool stopping_ = false;
+    std::mutex lock_;
+    std::condition_variable queued_, packed_;
+    std::vector<std::thread> threads_;
+};
+
+// Threads that may run at once in this process: the processors it is
+// allowed to use.
+int usable_cores();
