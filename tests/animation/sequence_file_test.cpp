@@ -229,10 +229,15 @@ TEST_F(SequenceFile, AnimationsTooLargeToPrecalculateAreRefusedAsTheyAreRead) {
     for (const ROW& row : rows) {
         report.items.clear();
         EXPECT_FALSE(load(row.text));
-        ASSERT_EQ(report.items.size(), 1u);
-        EXPECT_EQ(report.items[0].line, row.line);
-        EXPECT_NE(report.items[0].text.find(row.says), std::string::npos) << report.items[0].text;
-        EXPECT_NE(report.items[0].text.find("; sequence not loaded"), std::string::npos);
+        // "Huge" is made here, not read from a template file, so its shapes
+        // are also reported as drawing nothing; the refusal comes last.
+        ASSERT_FALSE(report.items.empty());
+        const REPORT_ITEM& refusal = report.items.back();
+        EXPECT_EQ(refusal.line, row.line);
+        EXPECT_NE(refusal.text.find(row.says), std::string::npos) << refusal.text;
+        EXPECT_NE(refusal.text.find("; sequence not loaded"), std::string::npos);
+        for (size_t i = 0; i + 1 < report.items.size(); ++i)
+            EXPECT_NE(report.items[i].text.find("is not in template.set"), std::string::npos);
         EXPECT_EQ(doc->shape_count(), 0);
         EXPECT_EQ(doc->frames.size(), 0);
     }

@@ -168,7 +168,7 @@ TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
         PATH p;
         p.reset();
         for (int i = 0; i < n; ++i) {
-            p.move_to({100, 100 + i % 2 * 50});
+            p.move_to({100, 100.0 + i % 2 * 50});
             p.line_to({300, 100});
             p.line_to({200, 300});
         }
