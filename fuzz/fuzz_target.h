@@ -21,6 +21,7 @@ inline std::string write_scratch_file(const char* name, std::string_view bytes) 
     std::string path = "/tmp/tamlor-fuzz-" + std::to_string(getpid()) + "-" + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return {};
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && written ? path : std::string();
 }

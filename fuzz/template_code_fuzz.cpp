@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         code.compile(text);
     } catch (const error& e) {
-        if (e.error_kind < 5 || e.error_kind > 7) std::abort();
+        // Malformed path literals, and slot names beyond what a template has.
+        const int k = e.error_kind;
+        if ((k < kPathBeginUnexpected || k > kThreeNumsUnexpected) && k != kNumberOutOfRange)
+            std::abort();
     }
 
     PATH out(2);

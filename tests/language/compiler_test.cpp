@@ -166,7 +166,7 @@ TEST(Compiler, SlotNamesBeyondAnyTemplateAreRefused) {
     // The names reach tables sized by their number: "P1000000000=" once took
     // gigabytes.  The last slot a template can have is still a variable.
     const std::string last = "P" + std::to_string(kMaxSlots - 1) + "=";
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("P1000000000="), "S" + std::to_string(kMaxSlots) + "=",
           std::string("P99999999999999999999=")}) {
         CODE code;
