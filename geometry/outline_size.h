@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libart_lgpl/art_vpath.h>
+
 #include "geometry/path.h"
 
 // How far curves may stray from the straight pieces that replace them when a
@@ -19,3 +21,22 @@ constexpr long long kMaxOutlinePoints = 8192;
 // libart's flattening makes for nearly every curve, and never far below; the
 // rasteriser counts the real outline before uncrossing it.
 long long flattened_points(const PATH& path, double flatness);
+
+// The most pairs of edges of a flattened outline whose boxes overlap (edges
+// that meet at a point included): uncrossing works through every such pair,
+// so an outline whose edges pile up takes minutes although it has few points
+// (512 copies of one triangle; 256 copies of one line took 85 seconds).  A
+// line of text has a pair or two per edge.
+constexpr long long kMaxOverlappingEdges = 20000;
+// Outlines of fewer points cannot reach kMaxOverlappingEdges (they have no
+// more edges than points); they need no count.
+constexpr long long kOverlapsCountedFrom = 201;
+
+// Pairs of edges of the flattened outline whose boxes, widened by `margin`
+// on every side (half a stroke's width), overlap; counting stops at `cap`.
+// The edges that close its subpaths, as a fill adds them, count too.
+long long overlapping_edges(const ArtVpath* outline, double margin, long long cap);
+
+// The same for a path, flattened within `flatness`; 0 for a path without a
+// starting move or with coordinates beyond a million (nothing draws those).
+long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap);

@@ -86,13 +86,15 @@ bool degenerate(const ArtVpath* v) {
     return true;
 }
 
-// Uncrossing takes minutes on outlines far larger than any shape; they are
-// not drawn (shape evaluation reports them with the template's name).
-bool too_many_points(const ArtVpath* v) {
+// Uncrossing takes minutes on outlines far larger than any shape, or whose
+// edges pile up; they are not drawn (shape evaluation reports them with the
+// template's name).
+bool too_large(const ArtVpath* v, int width) {
     long long n = 0;
     while (v[n].code != ART_END)
         if (++n > kMaxOutlinePoints) return true;
-    return false;
+    return n >= kOverlapsCountedFrom &&
+           overlapping_edges(v, width / 2.0, kMaxOverlappingEdges) >= kMaxOverlappingEdges;
 }
 
 // A fill needs closed outlines: libart's fill takes an unclosed subpath's
@@ -226,7 +228,7 @@ OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random) {
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path))
         return outline;
     VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
-    if (!flat || degenerate(flat.get()) || too_many_points(flat.get())) return outline;
+    if (!flat || degenerate(flat.get()) || too_large(flat.get(), width)) return outline;
     if (width == 0) flat = closed_outline(flat.get());
     outline.points = perturb(flat.get(), random);
     return outline;

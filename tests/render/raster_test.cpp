@@ -174,14 +174,22 @@ TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
         }
         return p;
     };
+    // Too many points, or few points (512 copies: 1,536) whose edges pile up.
+    for (int copies : {4096, 512}) {
+        for (int width : {0, 3}) {
+            IMAGE m = blank_mask();
+            draw_mask(triangles(copies), m, width);
+            EXPECT_EQ(coverage(m), 0) << copies << " copies, width " << width;
+        }
+    }
+    // As many points side by side draw.
+    PATH squares;
+    squares.reset();
+    for (int i = 0; i < 1000; ++i)
+        square(squares, i % 50 * 15, i / 50 * 15, i % 50 * 15 + 4, i / 50 * 15 + 4);
     IMAGE m = blank_mask();
-    draw_mask(triangles(4096), m, 0);
-    EXPECT_EQ(coverage(m), 0);
-    draw_mask(triangles(4096), m, 3);
-    EXPECT_EQ(coverage(m), 0);
-    PATH one = triangles(1);
-    draw_mask(one, m, 0);
-    EXPECT_GT(coverage(m), 0);
+    draw_mask(squares, m, 0);
+    EXPECT_GT(coverage(m), 1000 * 9);
 }
 
 TEST(DrawMask, WindingRuleDecidesDoublyCoveredArea) {

@@ -254,6 +254,17 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
               std::string::npos)
         << errors.errors[0].message;
 
+    // 512 copies have few points, but their edges pile up just as badly.
+    code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
+    for (int i = 0; i < 9; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
+    FSHAPE_TPL piled = make_template(1, 1, "", code + " T POLYDRAW");
+    EXPECT_FALSE(evaluate_at(piled, 4, "Pile"));
+    EXPECT_EQ(out.count, 0);
+    ASSERT_EQ(errors.errors.size(), 2u);
+    EXPECT_NE(errors.errors[1].message.find("edges overlap in more than 20000 pairs"),
+              std::string::npos)
+        << errors.errors[1].message;
+
     EXPECT_TRUE(evaluate_at(one, 0, "Triangle"));
     EXPECT_EQ(out.count, 4);
 }
