@@ -11,12 +11,16 @@ struct REPORT_ITEM {
     std::string file;  // empty when no file is involved
     int line = 0;      // 0 when there is no line
     std::string text;
+    // Where the work that met the problem was asked for, as "file:line" (the
+    // batch line of a sequence), or empty.
+    std::string origin;
 
-    // "file:line: text", "file: text" or "text".
+    // "file:line: text", "file: text" or "text", after "origin: " if any.
     std::string format() const {
         std::string out;
+        if (!origin.empty()) out = origin + ": ";
         if (!file.empty()) {
-            out = file;
+            out += file;
             if (line > 0) {
                 out += ':';
                 out += std::to_string(line);
@@ -33,7 +37,7 @@ class REPORT {
     virtual ~REPORT() = default;
     virtual void report(const REPORT_ITEM& item) = 0;
     void report(std::string file, int line, std::string text) {
-        report(REPORT_ITEM{std::move(file), line, std::move(text)});
+        report(REPORT_ITEM{std::move(file), line, std::move(text), {}});
     }
 };
 
@@ -43,6 +47,23 @@ class COLLECTING_REPORT : public REPORT {
     std::vector<REPORT_ITEM> items;
     void report(const REPORT_ITEM& item) override { items.push_back(item); }
     using REPORT::report;
+};
+
+// Passes every report on with its origin set: what a batch line's sequence
+// reports names the line too.
+class ORIGIN_REPORT : public REPORT {
+  public:
+    ORIGIN_REPORT(REPORT& next, std::string origin) : next_(next), origin_(std::move(origin)) {}
+    void report(const REPORT_ITEM& item) override {
+        REPORT_ITEM passed = item;
+        if (passed.origin.empty()) passed.origin = origin_;
+        next_.report(passed);
+    }
+    using REPORT::report;
+
+  private:
+    REPORT& next_;
+    std::string origin_;
 };
 
 // The sink used where no caller can pass one down (the text word finding no

@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <cstring>
+
 bool is_blank_char(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
@@ -19,4 +21,8 @@ std::string_view trim(std::string_view s) {
     size_t n = s.size();
     while (n > 0 && is_blank_char(s[n - 1])) --n;
     return s.substr(0, n);
+}
+
+std::string system_reason(int errno_value) {
+    return errno_value ? std::strerror(errno_value) : "unknown error";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Taking text lines apart.  Every reader of the project's text files treats
@@ -12,3 +13,6 @@ bool is_digit_char(char c);
 std::string_view trim_left(std::string_view s);
 // Without leading and trailing white space.
 std::string_view trim(std::string_view s);
+
+// The system's text for an errno value, for messages after "file: ".
+std::string system_reason(int errno_value);

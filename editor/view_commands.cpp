@@ -199,7 +199,7 @@ void CChildView::on_create_briefing() {
 // the run; the outcome goes to the status bar, file errors to message boxes.
 void CChildView::render_briefing_files(const QString& folder, int p1, int p2, int p3) {
     const std::string path = file_path(folder.trimmed());
-    if (!path.empty()) make_folders(path);
+    if (!path.empty() && !make_folders(path, messages_)) return;
     QProgressDialog progress(tr("Precalculating animation ..."), tr("Cancel"), 0, 0, this);
     progress.setWindowTitle(tr("Create briefing"));
     progress.setWindowModality(Qt::ApplicationModal);

@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (key.find_first_of(" \t") != std::string::npos) std::abort();
         if (!text.empty() && (blank(text.front()) || blank(text.back()))) std::abort();
     }
+    // A key the file lacks is added on lookup; the fuzzer may well have
+    // written this one into the file.
+    const std::string absent = "ID_NOT_IN_ANY_FILE_\x01";
     const std::size_t entries = strings.table.size();
-    strings.lookup("ID_NOT_IN_ANY_FILE_\x01");
-    if (strings.table.size() != entries + 1) std::abort();
+    const bool had = strings.table.count(absent) != 0;
+    strings.lookup(absent);
+    if (strings.table.size() != entries + (had ? 0 : 1)) std::abort();
     return 0;
 }

@@ -54,10 +54,6 @@ class BATCH_FIELDS {
     size_t pos_ = 0;
 };
 
-std::string reason(int e) {
-    return e ? std::strerror(e) : "unknown error";
-}
-
 // Reads one line without its line feed; false at the end of the file or on a
 // read error (a line cut short by the error is not used).
 bool read_line(std::FILE* f, std::string& line) {
@@ -105,12 +101,27 @@ std::string fill_message(std::string_view format, std::string_view argument) {
     return text;
 }
 
-void make_folders(const std::string& path) {
+bool make_folders(const std::string& path, REPORT& report) {
     const std::string p = native_path(path);
-    for (size_t i = 1; i < p.size(); ++i) {
-        if (p[i] == '/') ::mkdir(p.substr(0, i).c_str(), 0777);
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i < p.size() && p[i] != '/') continue;
+        const std::string folder = p.substr(0, i);
+        if (::mkdir(folder.c_str(), 0777) == 0) continue;
+        int e = errno;
+        struct stat info {};
+        if (e == EEXIST) {
+            if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+            e = ENOTDIR;  // a file, or a link to nothing, holds the name
+        }
+        // A parent already in place that this user may not create into
+        // (a mount point, "/") is no error while the path goes on.
+        if (i < p.size() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+        report.report(
+            p, 0,
+            "cannot create the folder: " + (folder == p ? "" : folder + ": ") + system_reason(e));
+        return false;
     }
-    if (!p.empty()) ::mkdir(p.c_str(), 0777);
+    return true;
 }
 
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
@@ -124,8 +135,8 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         errno = EISDIR;
     }
     if (!file) {
-        report.report("", 0,
-                      fill_message(kCannotOpenFile, batch_file + " (" + reason(errno) + ")"));
+        report.report(
+            "", 0, fill_message(kCannotOpenFile, batch_file + " (" + system_reason(errno) + ")"));
         return BATCH_STATUS::cannot_open;
     }
 
@@ -173,13 +184,24 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         step.frames_done = 0;
         step.frames_total = kFramesNotKnown;
         if (!tell(BATCH_STAGE::loading)) return BATCH_STATUS::cancelled;
+        // What the line's sequence and render report names the line too.
+        ORIGIN_REPORT line_report(report, batch_file + ":" + std::to_string(n + 1));
+        struct USE_REPORT {
+            SEQUENCE_DOCUMENT& doc;
+            REPORT* const before = doc.report;
+            ~USE_REPORT() { doc.report = before; }
+        } use_report{doc};
+        doc.report = &line_report;
         std::string sequence = native_path(job.sequence);
         if (!read_sequence(doc, sequence)) {
             status = BATCH_STATUS::some_failed;
             continue;
         }
         std::string output = native_path(job.output);
-        make_folders(output);
+        if (!make_folders(output, line_report)) {
+            status = BATCH_STATUS::some_failed;
+            continue;
+        }
         bool cancel = false;
         auto frames = [&](int done, int total) {
             step.frames_done = done;
@@ -190,14 +212,14 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         // A shape whose template is missing draws nothing: the briefing is
         // written, but the line did not render what it names.
         if (!doc.missing_templates.empty()) status = BATCH_STATUS::some_failed;
-        if (!render_briefing(doc, output, job.p1, job.p2, job.p3, report, frames, sequence)) {
+        if (!render_briefing(doc, output, job.p1, job.p2, job.p3, line_report, frames, sequence)) {
             if (!tell(BATCH_STAGE::render_failed)) cancel = true;
             status = BATCH_STATUS::some_failed;
         }
         if (cancel) return BATCH_STATUS::cancelled;
     }
     if (read_failed) {
-        report.report(batch_file, 0, "cannot read file: " + reason(read_errno));
+        report.report(batch_file, 0, "cannot read file: " + system_reason(read_errno));
         status = BATCH_STATUS::some_failed;
     }
     return status;

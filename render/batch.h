@@ -37,9 +37,9 @@ std::string native_path(std::string_view path);
 std::string_view strip_leading_blanks(std::string_view line);
 
 // Creates the folder and every parent: every prefix ending before a "/" or
-// "\" and then the whole path.  Existing folders and failures are not errors here;
-// a folder that cannot be made shows when the files inside it are created.
-void make_folders(const std::string& path);
+// "\" and then the whole path.  Existing folders are no error; a folder that
+// cannot be made is reported with the one that failed and the system's reason.
+bool make_folders(const std::string& path, REPORT& report);
 
 // The batch driver's two messages of its own; "%s" stands for the batch file
 // with the reason it cannot be opened, or for the bad line.  A window that

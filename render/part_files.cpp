@@ -7,13 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/text.h"
+
 namespace {
 
 constexpr size_t kFileBuffer = 1 << 16;
-
-std::string reason(int e) {
-    return e ? std::strerror(e) : "unknown error";
-}
 
 }  // namespace
 
@@ -32,7 +30,7 @@ bool FOLDER_LOCK::take(const std::string& path, REPORT& report) {
     report.report(path, 0,
                   e == EWOULDBLOCK ? "cannot write the briefing: another program is writing "
                                      "into this folder"
-                                   : "cannot write the briefing: " + reason(e));
+                                   : "cannot write the briefing: " + system_reason(e));
     return false;
 }
 
@@ -81,7 +79,7 @@ void OUTPUT_FILE::discard() {
 }
 
 bool OUTPUT_FILE::fail(REPORT& report, const char* what) {
-    report.report(name_, 0, std::string(what) + ": " + reason(errno));
+    report.report(name_, 0, std::string(what) + ": " + system_reason(errno));
     file_.reset();
     return false;
 }
@@ -89,6 +87,6 @@ bool OUTPUT_FILE::fail(REPORT& report, const char* what) {
 bool put_in_place(const std::string& name, REPORT& report) {
     errno = 0;
     if (::rename((name + OUTPUT_FILE::kUnfinished).c_str(), name.c_str()) == 0) return true;
-    report.report(name, 0, "cannot write file: " + reason(errno));
+    report.report(name, 0, "cannot write file: " + system_reason(errno));
     return false;
 }

@@ -57,12 +57,12 @@ head -n 1 "$work/out/two/part0.off" | od -c | grep -q '\\r  \\n' || fail "good: 
 : >"$work/plain"
 printf 'out/a seq.kfs\n\nlonely\nout/b missing.kfs\nplain/sub seq.kfs\nout/c seq.kfs\n' >"$work/bad.batch"
 run "bad" 1 bad.batch
-expect_out "bad" "Loading sequence: seq.kfs\n${frames}Loading sequence: missing.kfs\nLoading sequence: seq.kfs\nPrecalculating animation ... Done! \n Rendering frames \nLoading sequence: seq.kfs\n${frames}"
+expect_out "bad" "Loading sequence: seq.kfs\n${frames}Loading sequence: missing.kfs\nLoading sequence: seq.kfs\nLoading sequence: seq.kfs\n${frames}"
 expect_err "bad" "bad.batch:2: Bad batchfile line:"
 expect_err "bad" "bad.batch:3: Bad batchfile line:"
 grep -qx "lonely" "$work/stderr.txt" || fail "bad: the bad line's text is not shown"
-expect_err "bad" "missing.kfs"
-expect_err "bad" "plain/sub/part0.dat"
+expect_err "bad" "bad.batch:4: missing.kfs"
+expect_err "bad" "bad.batch:5: plain/sub: cannot create the folder: plain: Not a directory"
 [ -f "$work/out/a/part0.dat" ] || fail "bad: out/a not rendered"
 [ -f "$work/out/c/part0.dat" ] || fail "bad: out/c not rendered after the failures"
 

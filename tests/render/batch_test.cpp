@@ -1,9 +1,13 @@
 #include "render/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "animation/sequence_file.h"
@@ -61,13 +65,38 @@ TEST(BatchLine, TakesTwoNamesAndUpToThreeFrameNumbers) {
 using Batch = ScratchFolder;
 
 TEST_F(Batch, MakesNestedFoldersWithEitherSeparator) {
-    make_folders(dir + "/a/b/c");
+    EXPECT_TRUE(make_folders(dir + "/a/b/c", report));
     EXPECT_TRUE(is_folder(dir + "/a/b/c"));
-    make_folders(dir + "/a/b/c");  // existing folders are no error
-    make_folders(dir + "/x\\y\\z");
+    EXPECT_TRUE(make_folders(dir + "/a/b/c", report));  // existing folders are no error
+    EXPECT_TRUE(make_folders(dir + "/x\\y\\z", report));
     EXPECT_TRUE(is_folder(dir + "/x/y/z"));
-    make_folders(dir + "/trailing/");
+    EXPECT_TRUE(make_folders(dir + "/trailing/", report));
     EXPECT_TRUE(is_folder(dir + "/trailing"));
+    EXPECT_TRUE(report.items.empty());
+}
+
+// The report names the folder asked for, the one that failed and why, not a
+// file that was never tried inside it.
+TEST_F(Batch, FolderThatCannotBeMadeIsReportedWithItsReason) {
+    write_file(dir + "/plain", "a file, not a folder");
+    ::symlink((dir + "/nowhere").c_str(), (dir + "/dangling").c_str());
+    struct Case {
+        std::string path, text;
+    } cases[] = {
+        {dir + "/plain/sub/deeper",
+         "cannot create the folder: " + dir + "/plain: " + std::strerror(ENOTDIR)},
+        {dir + "/plain", std::string("cannot create the folder: ") + std::strerror(ENOTDIR)},
+        {dir + "/dangling/x",
+         "cannot create the folder: " + dir + "/dangling: " + std::strerror(ENOTDIR)},
+    };
+    for (const Case& c : cases) {
+        report.items.clear();
+        EXPECT_FALSE(make_folders(c.path, report)) << c.path;
+        ASSERT_EQ(report.items.size(), 1u) << c.path;
+        EXPECT_EQ(report.items[0].file, c.path);
+        EXPECT_EQ(report.items[0].text, c.text);
+    }
+    EXPECT_EQ(read_file(dir + "/plain"), "a file, not a folder");
 }
 
 class BatchRun : public ScratchFolder {
@@ -180,14 +209,48 @@ TEST_F(BatchRun, ByteOrderMarkIsNotPartOfTheFirstField) {
 }
 
 TEST_F(BatchRun, FailedRenderingMakesTheRunFail) {
-    write_file(dir + "/plain", "");
+    ::mkdir((dir + "/full").c_str(), 0777);
+    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat.unfinished").c_str()), 0);
     std::string progress;
-    EXPECT_EQ(run(dir + "/plain/out " + dir + "/seq.kfs\n", &progress), BATCH_STATUS::some_failed);
+    EXPECT_EQ(run(dir + "/full " + dir + "/seq.kfs\n", &progress), BATCH_STATUS::some_failed);
     ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, dir + "/plain/out/part0.dat");
-    // The line the dots would fill is ended before the next message.
-    EXPECT_EQ(progress, "Loading sequence: " + dir +
-                            "/seq.kfs\nPrecalculating animation ... Done! \n Rendering frames \n");
+    EXPECT_EQ(report.items[0].file, dir + "/full/part0.dat");
+    // The line the dots would fill is ended, without "Done!", before the next
+    // message (the full disk shows when the buffered masks are written).
+    const std::string begun = "Loading sequence: " + dir +
+                              "/seq.kfs\nPrecalculating animation ... Done! \n Rendering frames ";
+    EXPECT_TRUE(progress.starts_with(begun)) << progress;
+    EXPECT_TRUE(progress.ends_with(".\n") || progress.ends_with(" \n")) << progress;
+    EXPECT_EQ(progress.find("Done! \n", begun.size()), std::string::npos) << progress;
+}
+
+// Every report of a line's sequence, its folder and its render names the
+// batch-file line it came from as well as its own file.
+TEST_F(BatchRun, ReportsNameTheBatchLine) {
+    write_file(dir + "/plain", "");
+    write_file(dir + "/typo.kfs",
+               "TEMPLATE Trx\r\nTEMPLATE Tri\r\n"
+               "1 0 255 0 1 10 10 60 10 10 60\r\n1 10 255 0 1 20 10 70 10 20 60\r\n\r\n");
+    std::string progress;
+    const std::string text = "# three lines that fail\n" + dir + "/out " + dir + "/missing.kfs\n" +
+                             dir + "/plain/out " + dir + "/seq.kfs\n" + dir + "/out " + dir +
+                             "/typo.kfs\n";
+    EXPECT_EQ(run(text, &progress), BATCH_STATUS::some_failed);
+    ASSERT_EQ(report.items.size(), 3u);
+    const std::string batch = dir + "/test.batch";
+    EXPECT_EQ(report.items[0].origin, batch + ":2");
+    EXPECT_EQ(report.items[0].file, dir + "/missing.kfs");
+    EXPECT_EQ(report.items[1].origin, batch + ":3");
+    EXPECT_EQ(report.items[1].format(), batch + ":3: " + dir +
+                                            "/plain/out: cannot create the folder: " + dir +
+                                            "/plain: " + std::strerror(ENOTDIR));
+    EXPECT_EQ(report.items[2].origin, batch + ":4");
+    EXPECT_EQ(report.items[2].file, dir + "/typo.kfs");
+    // A folder that cannot be made is not rendered into.
+    EXPECT_EQ(progress,
+              "Loading sequence: " + dir + "/missing.kfs\nLoading sequence: " + dir +
+                  "/seq.kfs\nLoading sequence: " + dir + "/typo.kfs\n" +
+                  "Precalculating animation ... Done! \n Rendering frames ..........Done! \n");
 }
 
 // What a window sees: which sequence of how many, and its frames.  A line
