@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,32 +105,60 @@ const SCENE& scene(int which) {
     return scenes[which];
 }
 
-// A one-frame, one-part briefing held in memory.
-BRIEFING briefing_of(const SCENE& s) {
-    BRIEFING b;
-    BRIEFING_PART part;
-    part.data_path = "part0.dat";
-    part.index_path = "part0.off";
+// The part files of a one-frame briefing of the scene.
+struct SCENE_FILES {
+    std::vector<std::uint8_t> data;    // part0.dat
+    std::vector<std::size_t> offsets;  // each shape's mask in `data`
+    std::string index;                 // part0.off
+};
+
+SCENE_FILES files_of(const SCENE& s) {
+    SCENE_FILES files;
     for (std::size_t i = 0; i < s.masks.size(); ++i) {
-        const std::size_t offset = part.data.size();
+        files.offsets.push_back(files.data.size());
         const auto packed = test_encoder::encode_mask(s.masks[i]);
-        part.data.insert(part.data.end(), packed.begin(), packed.end());
-        part.lines.push_back(INDEX_LINE{int(i), offset, 0x2080F0u + 0x101010u * unsigned(i),
-                                        s.opacities[i], int(i) + 1});
+        files.data.insert(files.data.end(), packed.begin(), packed.end());
+        files.index += std::to_string(i) + " " + std::to_string(files.offsets.back()) + " " +
+                       std::to_string(0x2080F0u + 0x101010u * unsigned(i)) + " " +
+                       std::to_string(s.opacities[i]) + "\r\n";
     }
-    part.frame_starts = find_frame_starts(part.lines);
-    b.parts.push_back(std::move(part));
-    return b;
+    return files;
 }
+
+// The scene's briefing written to a scratch folder, removed at the end.
+class SCENE_FOLDER {
+  public:
+    explicit SCENE_FOLDER(const SCENE_FILES& files) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tamlor-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        path_ = pattern;
+        write(path_ / "part0.dat", files.data.data(), files.data.size());
+        write(path_ / "part0.off", files.index.data(), files.index.size());
+    }
+    ~SCENE_FOLDER() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    static void write(const std::filesystem::path& path, const void* bytes, std::size_t size) {
+        if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(bytes, 1, size, f);
+            std::fclose(f);
+        }
+    }
+    std::filesystem::path path_;
+};
 
 // Decoding every mask of the frame, as for a frame whose shapes all changed.
 void BM_decode(benchmark::State& state) {
-    const BRIEFING b = briefing_of(scene(int(state.range(0))));
-    const BRIEFING_PART& part = b.parts[0];
-    std::vector<DECODED_MASK> masks(part.lines.size());
+    const SCENE_FILES files = files_of(scene(int(state.range(0))));
+    std::vector<DECODED_MASK> masks(files.offsets.size());
     for (auto _ : state) {
-        for (std::size_t i = 0; i < part.lines.size(); ++i) {
-            const MASK_READ read = read_mask(part.data, part.lines[i].offset, &masks[i]);
+        for (std::size_t i = 0; i < files.offsets.size(); ++i) {
+            const MASK_READ read = read_mask(files.data, files.offsets[i], &masks[i]);
             benchmark::DoNotOptimize(read.end);
         }
         benchmark::ClobberMemory();
@@ -138,9 +168,14 @@ void BM_decode(benchmark::State& state) {
 
 // Composing the frame with its masks in the cache.
 void BM_compose(benchmark::State& state) {
-    const BRIEFING b = briefing_of(scene(int(state.range(0))));
-    FRAME_COMPOSER composer(b);
+    const SCENE_FOLDER folder(files_of(scene(int(state.range(0)))));
     COLLECTING_REPORT report;
+    BRIEFING b;
+    if (!load_briefing(folder.path(), b, report)) {
+        state.SkipWithError(report.items.empty() ? "no briefing" : report.items[0].text.c_str());
+        return;
+    }
+    FRAME_COMPOSER composer(b);
     IMAGE frame;
     composer.compose(0, frame, report);  // fills the cache
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 
 #include "base/briefing_format.h"
 #include "base/file_handle.h"
+#include "preview/out_of_memory.h"
 
 namespace {
 
@@ -92,14 +93,22 @@ bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, REPORT& repo
         part.number = k;
         part.data_path = data_path.string();
         part.index_path = index_path.string();
-        std::vector<std::uint8_t> index_bytes;
-        if (!read_file(data_path, part.data, report) || !read_file(index_path, index_bytes, report))
+        std::string error;
+        if (!part.data.open(part.data_path, error)) {
+            report.report(part.data_path, 0, error);
             return false;
-        PARSED_INDEX parsed = parse_index(std::string_view(
-            reinterpret_cast<const char*>(index_bytes.data()), index_bytes.size()));
-        part.lines = std::move(parsed.lines);
-        part.index_problems = std::move(parsed.problems);
-        part.frame_starts = find_frame_starts(part.lines);
+        }
+        const bool read = while_reading(part.index_path, [&] {
+            std::vector<std::uint8_t> index_bytes;
+            if (!read_file(index_path, index_bytes, report)) return false;
+            PARSED_INDEX parsed = parse_index(std::string_view(
+                reinterpret_cast<const char*>(index_bytes.data()), index_bytes.size()));
+            part.lines = std::move(parsed.lines);
+            part.index_problems = std::move(parsed.problems);
+            part.frame_starts = find_frame_starts(part.lines);
+            return true;
+        });
+        if (!read) return false;
         out.parts.push_back(std::move(part));
     }
     for (; k < kPartCount; ++k)

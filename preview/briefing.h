@@ -9,13 +9,15 @@
 
 #include "base/report.h"
 #include "preview/briefing_index.h"
+#include "preview/mask_file.h"
 
-// One part<k>.dat / part<k>.off pair, read whole.
+// One part<k>.dat / part<k>.off pair: the index read whole, the masks left
+// in the open .dat until they are asked for.
 struct BRIEFING_PART {
     int number = 0;
     std::string data_path;  // the names shown in messages
     std::string index_path;
-    std::vector<std::uint8_t> data;
+    MASK_FILE data;
     std::vector<INDEX_LINE> lines;
     std::vector<INDEX_PROBLEM> index_problems;  // malformed lines, left out of `lines`
     // Where each frame begins in `lines`: at the first line and wherever the
@@ -40,8 +42,10 @@ struct BRIEFING {
 };
 
 // Reads every pair of `dir` in order, k = 0 ... 3, stopping at the first
-// missing pair.  Returns false, with the reason reported, when `dir` or one of
-// the files cannot be read or when there is no part0 pair at all.
+// missing pair: each index whole, each .dat only opened.  Returns false, with
+// the reason reported, when `dir` or one of the files cannot be read or when
+// there is no part0 pair at all.  Running out of memory for an index throws
+// OUT_OF_MEMORY_READING naming it.
 bool load_briefing(const std::filesystem::path& dir, BRIEFING& out, REPORT& report);
 
 // Frame boundaries of an index: a frame begins at the first line and at every

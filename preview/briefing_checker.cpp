@@ -5,6 +5,7 @@
 #include <set>
 
 #include "preview/mask_decoder.h"
+#include "preview/out_of_memory.h"
 
 namespace {
 
@@ -44,11 +45,17 @@ struct MASK_MAP {
     std::size_t walked = 0;           // the walk could not go past this offset
 };
 
-MASK_MAP walk_masks(const BRIEFING_PART& part, CAPPED_REPORT& problems) {
+MASK_MAP walk_masks(BRIEFING_PART& part, CAPPED_REPORT& problems) {
     MASK_MAP map;
     std::size_t pos = 0;
     while (pos < part.data.size()) {
-        const MASK_READ read = read_mask(part.data, pos);
+        MASK_BYTES bytes;
+        std::string error;
+        if (!part.data.mask_at(pos, bytes, error)) {
+            problems.report_at(part.data_path, pos, error);
+            break;
+        }
+        const MASK_READ read = read_mask(bytes);
         if (read.problem) {
             problems.report_at(part.data_path, read.problem->offset, read.problem->text);
             map.damaged.insert(pos);
@@ -114,12 +121,13 @@ void check_frames(const BRIEFING& briefing, CAPPED_REPORT& problems) {
 
 }  // namespace
 
-int check_briefing(const BRIEFING& briefing, REPORT& report) {
+int check_briefing(BRIEFING& briefing, REPORT& report) {
     CAPPED_REPORT problems(report);
     for (const std::string& stray : briefing.stray_files)
         problems.report(stray, 0, "not read: the parts end at the first incomplete pair");
-    for (const BRIEFING_PART& part : briefing.parts) {
-        const MASK_MAP map = walk_masks(part, problems);
+    for (BRIEFING_PART& part : briefing.parts) {
+        const MASK_MAP map =
+            while_reading(part.data_path, [&] { return walk_masks(part, problems); });
         for (const INDEX_PROBLEM& problem : part.index_problems)
             problems.report(part.index_path, problem.line, problem.text);
         for (const INDEX_LINE& line : part.lines) check_offset(part, line, map, problems);

@@ -10,7 +10,8 @@
 // Each problem goes to `report` with its file and its byte offset (.dat) or
 // line (.off); after kMaxProblemsPerFile problems in one file the rest of
 // that file's are counted in one closing line.  Returns the number of
-// problems, 0 for a sound briefing.
-int check_briefing(const BRIEFING& briefing, REPORT& report);
+// problems, 0 for a sound briefing.  The .dat files are read mask by mask;
+// running out of memory throws OUT_OF_MEMORY_READING naming the file.
+int check_briefing(BRIEFING& briefing, REPORT& report);
 
 constexpr int kMaxProblemsPerFile = 100;  // enough to see a pattern; more only scroll

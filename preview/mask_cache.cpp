@@ -1,10 +1,15 @@
 #include "preview/mask_cache.h"
 
-const DECODED_MASK* MASK_CACHE::get(std::span<const std::uint8_t> data, std::size_t offset,
-                                    MASK_PROBLEM& problem) {
+const DECODED_MASK* MASK_CACHE::get(MASK_FILE& file, std::size_t offset, MASK_PROBLEM& problem) {
     if (auto it = entries_.find(offset); it != entries_.end()) {
         it->second.frame = frame_;
         return it->second.mask.get();
+    }
+    MASK_BYTES bytes;
+    std::string error;
+    if (!file.mask_at(offset, bytes, error)) {
+        problem = MASK_PROBLEM{offset, std::move(error)};
+        return nullptr;
     }
     std::unique_ptr<DECODED_MASK> mask;
     if (spare_.empty()) {
@@ -14,7 +19,7 @@ const DECODED_MASK* MASK_CACHE::get(std::span<const std::uint8_t> data, std::siz
         spare_.pop_back();
     }
     ++decodes_;
-    MASK_READ read = read_mask(data, offset, mask.get());
+    MASK_READ read = read_mask(bytes, mask.get());
     if (!read.ok()) {
         problem = *read.problem;
         give_back(std::move(mask));

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "preview/mask_decoder.h"
+#include "preview/mask_file.h"
 
 // Decoded masks of one part by their .dat offset.  A shape that does not
 // change keeps pointing at the same offset frame after frame, so each mask is
@@ -20,11 +20,10 @@ class MASK_CACHE {
     static constexpr std::size_t kMaxKept = 64;  // decoded masks, some 300 KB each
     static constexpr std::size_t kMaxSpare = 8;  // buffers kept for the next decodes
 
-    // The mask at `offset` of `data`, decoded on first use; null when it
-    // cannot be decoded, with the reason in `problem`.  Valid until the next
-    // call.
-    const DECODED_MASK* get(std::span<const std::uint8_t> data, std::size_t offset,
-                            MASK_PROBLEM& problem);
+    // The mask at `offset` of `file`, read and decoded on first use; null
+    // when it cannot be read or decoded, with the reason in `problem`.  Valid
+    // until the next call.
+    const DECODED_MASK* get(MASK_FILE& file, std::size_t offset, MASK_PROBLEM& problem);
     // Drops the masks not asked for since the previous end_frame().
     void end_frame();
     // Drops every mask (the next part's offsets mean other masks).

@@ -11,13 +11,14 @@ std::string hex_byte(unsigned v) {
 
 // One body for checking and for expanding, so the two can never disagree
 // about what a valid mask is; the checking instance compiles without the
-// stores.
+// stores.  Positions are within `data`; `origin` is where `data` begins in
+// its file, added to every offset the result gives.
 template <bool kExpand>
-MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
+MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset, std::size_t origin,
                          DECODED_MASK* out) {
     MASK_READ result;
     auto fail = [&](std::size_t at, std::string text) {
-        if (!result.problem) result.problem = MASK_PROBLEM{at, std::move(text)};
+        if (!result.problem) result.problem = MASK_PROBLEM{origin + at, std::move(text)};
     };
     const std::size_t size = data.size();
     const std::uint8_t* base = data.data();
@@ -131,13 +132,24 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
         if (out->end_row == 0) out->first_row = 0;
         out->span_start[kMaskHeight] = std::uint32_t(out->spans.size());
     }
-    result.end = pos;
+    result.end = origin + pos;
     return result;
 }
 
 }  // namespace
 
+bool is_mask_header(const std::uint8_t* header) {
+    return read_le16(header) == 0 && read_le16(header + 2) == 0 &&
+           read_le16(header + 4) == kMaskWidth && read_le16(header + 6) == kMaskHeight &&
+           header[8] == kMaskType;
+}
+
 MASK_READ read_mask(std::span<const std::uint8_t> data, std::size_t offset, DECODED_MASK* out) {
-    return out ? read_mask_impl<true>(data, offset, out)
-               : read_mask_impl<false>(data, offset, nullptr);
+    return out ? read_mask_impl<true>(data, offset, 0, out)
+               : read_mask_impl<false>(data, offset, 0, nullptr);
+}
+
+MASK_READ read_mask(const MASK_BYTES& bytes, DECODED_MASK* out) {
+    return out ? read_mask_impl<true>(bytes.data, 0, bytes.origin, out)
+               : read_mask_impl<false>(bytes.data, 0, bytes.origin, nullptr);
 }

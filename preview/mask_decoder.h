@@ -64,3 +64,18 @@ struct MASK_READ {
 // after a problem its contents are unspecified.
 MASK_READ read_mask(std::span<const std::uint8_t> data, std::size_t offset,
                     DECODED_MASK* out = nullptr);
+
+// The bytes of one packed mask as read from its file: data[0] is the file's
+// byte at `origin`, where the mask starts.  They run to the mask's end, or to
+// the end of the file when the mask claims more than the file holds.
+struct MASK_BYTES {
+    std::span<const std::uint8_t> data;
+    std::size_t origin = 0;
+};
+
+// read_mask() of the mask in `bytes`, with offsets in its file, as if the
+// whole file had been read.
+MASK_READ read_mask(const MASK_BYTES& bytes, DECODED_MASK* out = nullptr);
+
+// Whether the 9 bytes at `header` are the header of a 768 x 384 mask.
+bool is_mask_header(const std::uint8_t* header);

@@ -135,4 +135,15 @@ preview "$work/bad" --check
 expect_status "short line" 1
 expect_err "short line" "part1.off:3: expected four integers"
 
+# A .dat grown to 6 GB by a hole after its masks: only the masks the index
+# names are read, so part 1 still shows, and --check stops where the hole
+# begins instead of reading it.
+damaged
+truncate -s 6G "$work/bad/part1.dat"
+preview "$work/bad" --frames 10-19 --gif "$work/huge.gif"
+expect_status "6 GB .dat" 0
+preview "$work/bad" --check
+expect_status "6 GB .dat, check" 1
+expect_err "6 GB .dat, check" "part1.dat: offset [0-9]*: mask width is 0, expected 768"
+
 [ "$failures" -eq 0 ] || exit 1

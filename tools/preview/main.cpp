@@ -14,6 +14,7 @@
 #include "preview/contact_sheet.h"
 #include "preview/frame_composer.h"
 #include "preview/gif_writer.h"
+#include "preview/out_of_memory.h"
 #include "preview/png_writer.h"
 #include "preview_options.h"
 
@@ -40,7 +41,7 @@ void say(const std::string& text) {
     std::fprintf(stderr, "tamlor-preview: %s\n", text.c_str());
 }
 
-int run_check(const BRIEFING& briefing, STDERR_REPORT& report) {
+int run_check(BRIEFING& briefing, STDERR_REPORT& report) {
     const int problems = check_briefing(briefing, report);
     if (problems == 0) {
         say(std::to_string(briefing.frame_count()) + " frames in " +
@@ -57,7 +58,7 @@ std::string frame_file_name(int frame) {
     return name;
 }
 
-int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, STDERR_REPORT& report) {
+int run_pictures(const PREVIEW_OPTIONS& options, BRIEFING& briefing, STDERR_REPORT& report) {
     if (!briefing.well_formed()) {
         int shown = 0, total = 0;
         for (const BRIEFING_PART& part : briefing.parts)
@@ -91,7 +92,8 @@ int run_pictures(const PREVIEW_OPTIONS& options, const BRIEFING& briefing, STDER
 
     std::optional<IMAGE> background;
     if (!options.background.empty()) {
-        background = read_bmp(options.background, report);
+        background =
+            while_reading(options.background, [&] { return read_bmp(options.background, report); });
         if (!background) return kExitUsage;
     }
 
@@ -176,7 +178,11 @@ int main(int argc, char** argv) {
         for (const std::string& stray : briefing.stray_files)
             say("ignoring " + stray + ": the parts end at the first incomplete pair");
         return run_pictures(*options, briefing, report);
+    } catch (const OUT_OF_MEMORY_READING& e) {
+        say("not enough memory while reading " + e.file());
+        return kExitDamaged;
     } catch (const std::bad_alloc&) {
+        // Not while reading: in composing the pictures or writing them.
         say("not enough memory for the briefing in " + options->briefing_dir);
         return kExitDamaged;
     }

@@ -26,9 +26,9 @@ const char* const kPreviewUsage =
     "Without --sheet or --gif, one PNG per frame is written: DIR/frame_00000.png, ...\n"
     "With --sheet and/or --gif, only those are written.\n"
     "\n"
-    "Exit status: 0 done (for --check: the files are sound); 1 damaged briefing files or a\n"
-    "picture that could not be written; 2 bad usage, an unreadable briefing directory or\n"
-    "background.\n";
+    "Exit status: 0 done (for --check: the files are sound); 1 damaged briefing files, a\n"
+    "picture that could not be written or not enough memory; 2 bad usage, an unreadable\n"
+    "briefing directory or background.\n";
 
 std::optional<PREVIEW_OPTIONS> parse_preview_options(int argc, char** argv, std::string& error) {
     PREVIEW_OPTIONS options;
