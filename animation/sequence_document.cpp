@@ -1,5 +1,6 @@
 #include "animation/sequence_document.h"
 
+#include "animation/animation_budget.h"
 #include "animation/pose.h"
 
 SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(REPORT& report_sink, const std::string& template_path,
@@ -62,6 +63,10 @@ void SEQUENCE_DOCUMENT::replace_animator(std::unique_ptr<FRAME_ANIMATOR> a) {
 
 FRAME_ANIMATOR& SEQUENCE_DOCUMENT::rebuild_animator() {
     animator.reset();
-    animator = std::make_unique<FRAME_ANIMATOR>(templates, template_names_, frames, shape_count());
+    // Callers check precalculation_problem first and tell their user; this
+    // keeps any other from taking all the memory there is.
+    FRAME_MAP no_frames;
+    FRAME_MAP& source = precalculation_problem(*this).empty() ? frames : no_frames;
+    animator = std::make_unique<FRAME_ANIMATOR>(templates, template_names_, source, shape_count());
     return *animator;
 }

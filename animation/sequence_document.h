@@ -62,7 +62,8 @@ class SEQUENCE_DOCUMENT {
     void empty();
     void replace_animator(std::unique_ptr<FRAME_ANIMATOR> a);
     // Destroys the old animator first, so that two never hold memory at once,
-    // then builds one from the templates, names, keyframes and shapes.
+    // then builds one from the templates, names, keyframes and shapes; one
+    // without frames when precalculation_problem() finds it too large.
     FRAME_ANIMATOR& rebuild_animator();
 
   private:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/animation_budget.h"
 #include "animation/frame_animator.h"
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
@@ -58,34 +59,18 @@ void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int lin
     doc.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
 }
 
-// "65535 frames x 2000 shapes x 4 slots", or "with 12 slots in all" when the
-// shapes differ.
-std::string animation_size(SEQUENCE_DOCUMENT& doc, long long slots, int frames) {
-    const int shapes = doc.shape_count();
-    std::string size = std::to_string(frames) + " frames x " + std::to_string(shapes) + " shapes";
-    if (shapes > 0 && slots % shapes == 0 && slots / shapes == doc.shape(0).slot_count())
-        return size + " x " + std::to_string(slots / shapes) + " slots";
-    return size + " with " + std::to_string(slots) + " slots in all";
-}
-
 // Refuses (reports, empties the document) shapes beyond kMaxSequenceSlots
 // and animations that would precalculate more than kMaxPrecalculated values
 // over `frames` frames: one per slot and one for each shape's attributes.
 bool refuse_if_too_large(SEQUENCE_DOCUMENT& doc, const std::string& path, int line, long long slots,
                          int frames) {
-    const long long per_frame = slots + doc.shape_count();
     std::string why;
     if (slots > kMaxSequenceSlots) {
         why = "the shapes have " + std::to_string(slots) + " slots together; the limit is " +
               std::to_string(kMaxSequenceSlots);
-    } else if (frames > 0 && per_frame > kMaxPrecalculated / frames) {
-        why = "the animation is too large to precalculate: " + animation_size(doc, slots, frames) +
-              " need " + std::to_string(per_frame * frames) +
-              " frame values (each slot and each shape's attributes in every frame); the limit "
-              "is " +
-              std::to_string(kMaxPrecalculated);
     } else {
-        return false;
+        why = precalculation_problem(doc, slots, frames);
+        if (why.empty()) return false;
     }
     doc.report->report(path, line, why + "; sequence not loaded");
     doc.empty();

@@ -8,6 +8,10 @@
 // prints and never shows a window: it hands each problem to a REPORT sink.
 // Command-line tools print to stderr; the editor shows message boxes.
 struct REPORT_ITEM {
+    REPORT_ITEM(std::string file_ = {}, int line_ = 0, std::string text_ = {},
+                std::string origin_ = {})
+        : file(std::move(file_)), line(line_), text(std::move(text_)), origin(std::move(origin_)) {}
+
     std::string file;  // empty when no file is involved
     int line = 0;      // 0 when there is no line
     std::string text;
@@ -37,7 +41,7 @@ class REPORT {
     virtual ~REPORT() = default;
     virtual void report(const REPORT_ITEM& item) = 0;
     void report(std::string file, int line, std::string text) {
-        report(REPORT_ITEM{std::move(file), line, std::move(text), {}});
+        report(REPORT_ITEM(std::move(file), line, std::move(text)));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "animation/animation_budget.h"
 #include "animation/frame_animator.h"
 #include "base/briefing_format.h"
 #include "geometry/ctrl_point.h"
@@ -188,6 +189,10 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
         return false;
     };
     if (!go_on(0, kFramesNotKnown)) return cancelled();
+    if (const std::string why = precalculation_problem(doc); !why.empty()) {
+        report.report(sequence.empty() ? path : sequence, 0, why + "; nothing rendered");
+        return false;
+    }
     FRAME_ANIMATOR& animator = doc.rebuild_animator();
     if (animator.frame_count <= 0) {
         report.report(sequence.empty() ? path : sequence, 0,

@@ -20,8 +20,9 @@
 #include "render/mask_pack.h"
 
 // libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
-// "colinear!" to the standard streams when it meets collinear edges; the
-// result is still right.  The build links a copy of libart in which those
+// "colinear!" to the standard streams when it meets collinear edges, and its
+// intersector (art_svp_intersect.o) warns of a segment met twice; the result
+// is still right.  The build links a copy of libart in which those
 // calls are renamed to these, so the notes go nowhere and the streams, which
 // carry progress, reports and other threads' output, are never touched.
 extern "C" {

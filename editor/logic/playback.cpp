@@ -1,11 +1,16 @@
 // Playing the animation back: one precalculated frame per timer tick.
 #include <algorithm>
 
+#include "animation/animation_budget.h"
 #include "animation/pose.h"
 #include "editor/logic/view_model.h"
 
 void VIEW_MODEL::animate() {
     if (playing() || doc.frames.size() == 0) return;
+    if (const std::string why = precalculation_problem(doc); !why.empty()) {
+        doc.report->report("", 0, why);
+        return;
+    }
     doc.frames.playing = true;
     saved_selected = doc.selected;
     doc.selected = -1;  // no handles while playing

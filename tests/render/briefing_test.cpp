@@ -381,6 +381,25 @@ TEST_F(Briefing, AnimationWithoutFramesIsReportedAndWritesNothing) {
     EXPECT_FALSE(exists(part_file_name(out, 0, ".off")));
 }
 
+TEST_F(Briefing, AnimationTooLargeToPrecalculateIsRefusedBeforeAnyMemoryIsTaken) {
+    auto doc = make_doc();
+    for (int i = 0; i < 2000; ++i) doc->add_shape("Tri");
+    doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+    doc->frames.add(0, 65535, key({{20, 10}, {70, 10}, {20, 60}}));
+    std::string out = dir + "/huge";
+    ::mkdir(out.c_str(), 0777);
+    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report, {}, "huge.kfs"));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, "huge.kfs");
+    EXPECT_EQ(report.items[0].text,
+              "the animation is too large to precalculate: 65535 frames x 2000 shapes x 3 slots "
+              "need 524280000 frame values (each slot and each shape's attributes in every "
+              "frame); the limit is 16777216; nothing rendered");
+    EXPECT_FALSE(exists(part_file_name(out, 0, ".off")));
+    // Built anyway, the animator holds no frames rather than gigabytes.
+    EXPECT_EQ(doc->rebuild_animator().frame_count, 0);
+}
+
 TEST(IndexOpacity, IsAlphaTimes204TruncatedModulo256) {
     const struct {
         double alpha;

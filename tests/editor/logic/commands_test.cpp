@@ -207,6 +207,22 @@ TEST_F(KeyframeCommands, PlaybackPosesFrameKOnTickKPlusOne) {
     EXPECT_EQ(model.doc.selected, 0);
 }
 
+// A keyframe typed far out (65,535) over many shapes would precalculate
+// gigabytes: playback refuses and says why, and nothing is lost.
+TEST_F(KeyframeCommands, AnimationTooLargeToPrecalculateIsNotPlayed) {
+    for (int i = 0; i < 300; ++i) model.doc.add_shape("Box");
+    model.doc.frames.add(0, 65535, key_at({{60, 0}, {70, 10}}));
+    model.animate();
+    EXPECT_FALSE(model.playing());
+    EXPECT_EQ(host.timer_starts, 0);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_NE(report.items[0].text.find("too large to precalculate: 65535 frames x 301 shapes"),
+              std::string::npos)
+        << report.items[0].text;
+    EXPECT_EQ(model.doc.frames.size(), 3);
+    EXPECT_EQ(model.doc.frames.last_frame, 65535);
+}
+
 TEST_F(KeyframeCommands, StopAndTheEdgesOfPlayback) {
     model.stop();  // not playing: nothing
     EXPECT_EQ(host.timer_stops, 0);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class SEQUENCE_DOCUMENT;
+
+// Why an animation of the document's shapes, holding `slots` slots
+// together, cannot be precalculated over `frames` frames: the frame values it
+// needs (one per slot and one for each shape's attributes in every frame)
+// with the animation's size and the limit kMaxPrecalculated.  Empty when it
+// fits.
+std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc, long long slots, int frames);
+
+// The same for the document as it stands: every shape over its keyframes.
+std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc);
