@@ -54,20 +54,23 @@ class COLLECTING_REPORT : public REPORT {
 };
 
 // Passes every report on with its origin set: what a batch line's sequence
-// reports names the line too.
+// reports names the line too.  Counts them, so the line knows it met a problem.
 class ORIGIN_REPORT : public REPORT {
   public:
     ORIGIN_REPORT(REPORT& next, std::string origin) : next_(next), origin_(std::move(origin)) {}
     void report(const REPORT_ITEM& item) override {
         REPORT_ITEM passed = item;
         if (passed.origin.empty()) passed.origin = origin_;
+        ++count_;
         next_.report(passed);
     }
     using REPORT::report;
+    int count() const { return count_; }
 
   private:
     REPORT& next_;
     std::string origin_;
+    int count_ = 0;
 };
 
 // The sink used where no caller can pass one down (the text word finding no

@@ -209,13 +209,14 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
             cancel = !tell(BATCH_STAGE::rendering);
             return !cancel;
         };
-        // A shape whose template is missing draws nothing: the briefing is
-        // written, but the line did not render what it names.
-        if (!doc.missing_templates.empty()) status = BATCH_STATUS::some_failed;
         if (!render_briefing(doc, output, job.p1, job.p2, job.p3, line_report, frames, sequence)) {
             if (!tell(BATCH_STAGE::render_failed)) cancel = true;
             status = BATCH_STATUS::some_failed;
         }
+        // A missing template or a template error leaves a shape drawing
+        // nothing or less than it should: the briefing is written, but the
+        // line did not render what it names.
+        if (line_report.count() > 0) status = BATCH_STATUS::some_failed;
         if (cancel) return BATCH_STATUS::cancelled;
     }
     if (read_failed) {

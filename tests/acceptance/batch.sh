@@ -66,14 +66,14 @@ expect_err "bad" "bad.batch:5: plain/sub: cannot create the folder: plain: Not a
 [ -f "$work/out/a/part0.dat" ] || fail "bad: out/a not rendered"
 [ -f "$work/out/c/part0.dat" ] || fail "bad: out/c not rendered after the failures"
 
-# A template error is reported once per sequence and template, not per frame,
-# and does not fail the run.
+# A template error is reported once per sequence and template, not per frame;
+# the briefing is written, and the run fails.
 mkdir "$work/oops"
 printf 'TEMPLATE Oops\n2\n\nP0 MOVETO P1 LINETO P0 0 30 P + LINETO P0 LINETO +\n' >"$work/oops/template.set"
 printf 'TEMPLATE Oops\n0 0 255 0 1 10 10 60 10\n0 10 255 0 1 20 10 70 10\n\n' >"$work/oops/seq.kfs"
 printf 'out seq.kfs\nout2 seq.kfs\n' >"$work/oops/oops.batch"
 (cd "$work/oops" && "$bin" oops.batch >"$work/stdout.txt" 2>"$work/stderr.txt")
-[ $? -eq 0 ] || fail "template error: status not 0"
+[ $? -eq 1 ] || fail "template error: status not 1"
 expect_err "template error" "Error loading string file"
 [ "$(grep -c "Oops" "$work/stderr.txt")" -eq 2 ] ||
     fail "template error: expected one report per sequence, got [$(cat "$work/stderr.txt")]"
