@@ -88,7 +88,16 @@ void FMACHINE::run() {
     // gets the initial values rather than reads past the end.
     for (size_t i = vars.size(); i < code->var_init.size(); ++i)
         vars.push_copy(code->var_init[i]);
-    for (const FCALL& call : code->program) call.handler(*this, call.param);
+    // Operand pushes are most of a program: they are done here rather than
+    // through a call, so that a run of them keeps the stack's end in a register.
+    for (const FCALL& call : code->program) {
+        if (call.handler == fetch_var)
+            push_copy(vars[call.param]);
+        else if (call.handler == push_literal)
+            push_copy(code->literals[call.param]);
+        else
+            call.handler(*this, call.param);
+    }
 }
 
 long long FMACHINE::path_elements_held() const {

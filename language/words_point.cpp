@@ -17,7 +17,7 @@ template <int N>
     auto& s = m.stack;
     FVALUE& deepest = s[s.size() - N];
     if (is_point(deepest)) [[likely]] {
-        deepest.point() = result;
+        deepest.set(result);
         m.drop(N - 1);
     } else {
         m.drop(N);
