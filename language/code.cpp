@@ -171,8 +171,7 @@ void CODE::compile_token(std::string_view token) {
         program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
         return;
     }
-    if (token.back() == '=')
-        declare(std::string(token.substr(0, token.size() - 1)), FVALUE(0.0));
+    if (token.back() == '=') declare(std::string(token.substr(0, token.size() - 1)), FVALUE(0.0));
     auto it = dictionary.find(token);
     if (it != dictionary.end()) {
         program.push_back(it->second);

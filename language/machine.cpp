@@ -86,10 +86,9 @@ void FMACHINE::bind_slots(int point_count, CTRL_POINTS& slots) {
 void FMACHINE::run() {
     // Every fetch indexes vars directly; a caller that skipped load_variables
     // gets the initial values rather than reads past the end.
-    for (size_t i = vars.size(); i < code->var_init.size(); ++i)
-        vars.push_copy(code->var_init[i]);
-    // Operand pushes are most of a program: they are done here rather than
-    // through a call, so that a run of them keeps the stack's end in a register.
+    for (size_t i = vars.size(); i < code->var_init.size(); ++i) vars.push_copy(code->var_init[i]);
+    // Operand pushes are most of a program: they are done here, without the
+    // indirect call that every word costs.
     for (const FCALL& call : code->program) {
         if (call.handler == fetch_var)
             push_copy(vars[call.param]);

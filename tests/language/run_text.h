@@ -47,8 +47,7 @@ inline std::string describe_path(const PATH& path) {
 
 // "number 1.5", "point 3 4", "path 2 [M 0,0]".
 inline std::string describe_value(const FORTH::FVALUE& v) {
-    if (FORTH::is_number(v))
-        return "number " + number_text(v.number());
+    if (FORTH::is_number(v)) return "number " + number_text(v.number());
     if (FORTH::is_point(v)) {
         const PNT p = v.point();
         return "point " + number_text(p.x) + " " + number_text(p.y);
