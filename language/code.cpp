@@ -12,13 +12,6 @@ namespace FORTH {
 
 namespace {
 
-std::vector<VALUE> clone_all(const std::vector<VALUE>& values) {
-    std::vector<VALUE> out;
-    out.reserve(values.size());
-    for (const VALUE& v : values) out.emplace_back(v->clone());
-    return out;
-}
-
 bool is_separator(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -47,34 +40,6 @@ std::string slot_variable(char letter, int j) {
 
 CODE::CODE() {
     clear();
-}
-
-CODE::CODE(const CODE& other)
-    : literals(clone_all(other.literals)),
-      var_init(clone_all(other.var_init)),
-      program(other.program),
-      dictionary(other.dictionary),
-      undefined_names(other.undefined_names),
-      literal_path(other.literal_path),
-      curve_buffer{other.curve_buffer[0], other.curve_buffer[1], other.curve_buffer[2]},
-      literal_state(other.literal_state),
-      point_vars_(other.point_vars_),
-      scalar_vars_(other.scalar_vars_) {}
-
-CODE& CODE::operator=(const CODE& other) {
-    if (this != &other) {
-        literals = clone_all(other.literals);
-        var_init = clone_all(other.var_init);
-        program = other.program;
-        dictionary = other.dictionary;
-        undefined_names = other.undefined_names;
-        literal_path = other.literal_path;
-        for (int i = 0; i < 3; ++i) curve_buffer[i] = other.curve_buffer[i];
-        literal_state = other.literal_state;
-        point_vars_ = other.point_vars_;
-        scalar_vars_ = other.scalar_vars_;
-    }
-    return *this;
 }
 
 CODE::~CODE() = default;
@@ -125,21 +90,21 @@ void CODE::declare(const std::string& name, const FVALUE& initial) {
     const std::string key = name + "=";
     auto it = dictionary.find(key);
     if (it == dictionary.end()) {
-        var_init.emplace_back(initial.clone());
+        var_init.push_back(initial);
         const int i = static_cast<int>(var_init.size()) - 1;
         define(key, store_var, i);
         define(name, fetch_var, i);
         return;
     }
-    var_init[it->second.param].reset(initial.clone());
+    var_init[it->second.param] = initial;
 }
 
 void CODE::declare_points(int n) {
-    for (int j = 0; j < n; ++j) declare(slot_variable('P', j), FVX<double>(0));
+    for (int j = 0; j < n; ++j) declare(slot_variable('P', j), FVALUE(0.0));
 }
 
 void CODE::declare_scalars(int n) {
-    for (int j = 0; j < n; ++j) declare(slot_variable('S', j), FVX<double>(0));
+    for (int j = 0; j < n; ++j) declare(slot_variable('S', j), FVALUE(0.0));
 }
 
 void CODE::compile(std::string_view text) {
@@ -170,7 +135,7 @@ void CODE::compile_token(std::string_view token) {
             const double x = first.x1, y = first.y1;
             literal_path.append(ART_MOVETO, x, y, x, y, x, y);
         }
-        literals.emplace_back(new FVX<PATH>(literal_path));
+        literals.emplace_back(literal_path);
         program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
         literal_state = 0;
         return;
@@ -202,12 +167,11 @@ void CODE::compile_token(std::string_view token) {
         return;
     }
     if (std::optional<double> number = parse_number(token)) {
-        literals.emplace_back(new FVX<double>(*number));
+        literals.emplace_back(*number);
         program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
         return;
     }
-    if (token.back() == '=')
-        declare(std::string(token.substr(0, token.size() - 1)), FVX<double>(0));
+    if (token.back() == '=') declare(std::string(token.substr(0, token.size() - 1)), FVALUE(0.0));
     auto it = dictionary.find(token);
     if (it != dictionary.end()) {
         program.push_back(it->second);

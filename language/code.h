@@ -30,8 +30,8 @@ struct FCALL {
 // A compiled template program together with the state of its compiler.
 class CODE {
   public:
-    std::vector<VALUE> literals;
-    std::vector<VALUE> var_init;
+    std::vector<FVALUE> literals;
+    std::vector<FVALUE> var_init;
     std::vector<FCALL> program;
     // Byte-wise, case-sensitive; std::less<> lets bind look names up without
     // building a string.
@@ -43,8 +43,8 @@ class CODE {
     int literal_state = 0;
 
     CODE();  // empty, then clear(): knows the built-in words
-    CODE(const CODE& other);
-    CODE& operator=(const CODE& other);
+    CODE(const CODE& other) = default;
+    CODE& operator=(const CODE& other) = default;
     virtual ~CODE();
 
     void clear();

@@ -10,23 +10,6 @@ namespace {
 // does not regrow it.
 constexpr int kStackReserve = 32;
 
-// Replaces the value in slot with a copy of value, reusing the slot's object
-// when the types agree (binding runs once per variable per evaluation).
-void assign(VALUE& slot, const FVALUE& value) {
-    if (slot && slot->type() == value.type()) {
-        if (is_number(value)) {
-            static_cast<FVX<double>&>(*slot).value = static_cast<const FVX<double>&>(value).value;
-            return;
-        }
-        if (is_point(value)) {
-            static_cast<FVX<PNT>&>(*slot).value = static_cast<const FVX<PNT>&>(value).value;
-            return;
-        }
-    }
-    destroy_value(slot.release());
-    slot.reset(copy_value(value));
-}
-
 // Every shape evaluation makes a machine.  The (empty) arrays of the last
 // machine that ended on this thread go to the next one, so that evaluating
 // does not allocate them again each time.
@@ -69,7 +52,7 @@ FMACHINE::~FMACHINE() {
 void FMACHINE::load_variables() {
     vars.clear();
     vars.reserve(code->var_init.size());
-    for (const VALUE& v : code->var_init) vars.push_copy(*v);
+    for (const FVALUE& v : code->var_init) vars.push_copy(v);
 }
 
 void FMACHINE::bind(std::string_view name, const FVALUE& value) {
@@ -80,7 +63,7 @@ void FMACHINE::bind(std::string_view name, const FVALUE& value) {
     const FCALL& call = it->second;
     if (call.handler != fetch_var && call.handler != store_var) return;
     if (call.param < 0 || call.param >= static_cast<int>(vars.size())) return;
-    assign(vars[call.param], value);
+    vars[call.param] = value;
 }
 
 void FMACHINE::bind_slots(int point_count, CTRL_POINTS& slots) {
@@ -93,30 +76,34 @@ void FMACHINE::bind_slots(int point_count, CTRL_POINTS& slots) {
         const int i = is_point_slot ? code->slot_variable_index('P', j)
                                     : code->slot_variable_index('S', j - point_count);
         if (i < 0 || i >= static_cast<int>(vars.size())) continue;
-        VALUE& var = vars[i];
-        if (is_point_slot) {
-            const PNT p = position(slots, j);
-            var.reset(rebuild_small(var.release(), p));
-        } else {
-            const double u = slots[j].u;
-            var.reset(rebuild_small(var.release(), u));
-        }
+        if (is_point_slot)
+            vars[i].set(position(slots, j));
+        else
+            vars[i].set(slots[j].u);
     }
 }
 
 void FMACHINE::run() {
     // Every fetch indexes vars directly; a caller that skipped load_variables
     // gets the initial values rather than reads past the end.
-    for (size_t i = vars.size(); i < code->var_init.size(); ++i)
-        vars.emplace_back(code->var_init[i]->clone());
-    for (const FCALL& call : code->program) call.handler(*this, call.param);
+    for (size_t i = vars.size(); i < code->var_init.size(); ++i) vars.push_copy(code->var_init[i]);
+    // Operand pushes are most of a program: they are done here, without the
+    // indirect call that every word costs.
+    for (const FCALL& call : code->program) {
+        if (call.handler == fetch_var)
+            push_copy(vars[call.param]);
+        else if (call.handler == push_literal)
+            push_copy(code->literals[call.param]);
+        else
+            call.handler(*this, call.param);
+    }
 }
 
 long long FMACHINE::path_elements_held() const {
     long long held = 0;
     for (const VALUE_ARRAY* values : {&stack, &vars})
-        for (const VALUE& v : *values)
-            if (v && is_path(*v)) held += path_of(*v).count;
+        for (const FVALUE& v : *values)
+            if (is_path(v)) held += path_of(v).count;
     for (const PATH* t : targets) held += t->count;
     return held;
 }
@@ -143,16 +130,15 @@ void FMACHINE::raise_no_target() {
 }
 
 void push_literal(FMACHINE& m, int param) {
-    m.push_copy(*m.code->literals[param]);
+    m.push_copy(m.code->literals[param]);
 }
 
 void fetch_var(FMACHINE& m, int param) {
-    m.push_copy(*m.vars[param]);
+    m.push_copy(m.vars[param]);
 }
 
 void store_var(FMACHINE& m, int param) {
     if (m.stack.empty()) m.raise(kStackUnderflow);
-    destroy_value(m.vars[param].release());
     m.vars[param] = std::move(m.stack.back());
     m.stack.pop_back();
 }

@@ -53,14 +53,14 @@ class FMACHINE {
     // Typed stack access shared by every word.
     FVALUE& peek(int depth) {
         if (depth >= static_cast<int>(stack.size())) raise(kStackUnderflow);
-        return *stack[stack.size() - 1 - depth];
+        return stack[stack.size() - 1 - depth];
     }
-    void push_number(double d) { stack.push_small(d); }
-    void push_point(PNT p) { stack.push_small(p); }
-    void push_path(PATH&& p) { stack.emplace_back(new FVX<PATH>(std::move(p))); }
-    void push_value(VALUE v) { stack.push_back(std::move(v)); }
-    // Pushes a copy of v, as clone makes it; a path copy counts against
-    // kMaxHeldPathElements first.
+    void push_number(double d) { stack.emplace_back(d); }
+    void push_point(PNT p) { stack.emplace_back(p); }
+    void push_path(PATH&& p) { stack.emplace_back(std::move(p)); }
+    void push_value(FVALUE&& v) { stack.emplace_back(std::move(v)); }
+    // Pushes a copy of v (which may be on the stack); a path copy counts
+    // against kMaxHeldPathElements first.
     void push_copy(const FVALUE& v) {
         if (is_path(v)) [[unlikely]]
             charge_paths(path_of(v).count);

@@ -15,11 +15,11 @@ VALUE_ARRAY::~VALUE_ARRAY() {
 void VALUE_ARRAY::grow(size_t n) {
     size_t k = capacity() > kMinimumCapacity ? capacity() : kMinimumCapacity;
     while (k < n) k *= 2;
-    VALUE* fresh = static_cast<VALUE*>(::operator new(k * sizeof(VALUE)));
+    FVALUE* fresh = static_cast<FVALUE*>(::operator new(k * sizeof(FVALUE)));
     const size_t count = size();
     for (size_t i = 0; i < count; ++i) {
-        ::new (static_cast<void*>(fresh + i)) VALUE(std::move(begin_[i]));
-        begin_[i].~VALUE();
+        ::new (static_cast<void*>(fresh + i)) FVALUE(std::move(begin_[i]));
+        begin_[i].~FVALUE();
     }
     ::operator delete(begin_);
     begin_ = fresh;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <utility>
 
@@ -9,9 +8,9 @@
 
 namespace FORTH {
 
-// A growable array of owned values (the data stack, bottom first, and the
-// variables), with the parts of std::vector's interface the language uses.
-// It exists because every instruction pushes or pops, and a push whose
+// A growable array of values held in place (the data stack, bottom first,
+// and the variables), with the parts of std::vector's interface the language
+// uses.  It exists because every instruction pushes or pops, and a push whose
 // growth path is out of line keeps each word's fast path free of register
 // spills.
 class VALUE_ARRAY {
@@ -30,43 +29,35 @@ class VALUE_ARRAY {
     bool empty() const { return end_ == begin_; }
     size_t capacity() const { return static_cast<size_t>(cap_ - begin_); }
 
-    VALUE* begin() { return begin_; }
-    VALUE* end() { return end_; }
-    const VALUE* begin() const { return begin_; }
-    const VALUE* end() const { return end_; }
-    VALUE& operator[](size_t i) { return begin_[i]; }
-    const VALUE& operator[](size_t i) const { return begin_[i]; }
-    VALUE& back() { return end_[-1]; }
-    const VALUE& back() const { return end_[-1]; }
+    FVALUE* begin() { return begin_; }
+    FVALUE* end() { return end_; }
+    const FVALUE* begin() const { return begin_; }
+    const FVALUE* end() const { return end_; }
+    FVALUE& operator[](size_t i) { return begin_[i]; }
+    const FVALUE& operator[](size_t i) const { return begin_[i]; }
+    FVALUE& back() { return end_[-1]; }
+    const FVALUE& back() const { return end_[-1]; }
 
-    void push_back(VALUE v) { emplace_back(v.release()); }
-    // Takes ownership of v.
-    void emplace_back(FVALUE* v) {
+    // Appends a value made from args (a number, a point, a path or a value).
+    // References into this array must not be among args: growing moves the
+    // values (push_copy is the way to copy one of them).
+    template <class... ARGS>
+    void emplace_back(ARGS&&... args) {
         if (end_ == cap_) [[unlikely]]
             grow(size() + 1);
-        ::new (static_cast<void*>(end_)) VALUE(v);
+        ::new (static_cast<void*>(end_)) FVALUE(std::forward<ARGS>(args)...);
         ++end_;
     }
-    // Pushes a new number or point.
-    template <class T>
-    void push_small(const T& value) {
-        if (end_ == cap_) [[unlikely]]
-            grow(size() + 1);
-        ::new (static_cast<void*>(end_)) VALUE(new FVX<T>(value));
-        ++end_;
-    }
-    // Pushes a copy of v, as clone makes it.
+    // Appends a copy of v, which may be a value of this array.
     void push_copy(const FVALUE& v) {
-        switch (v.type()) {
-            case VALUE_TYPE::number:
-                push_small(static_cast<const FVX<double>&>(v).value);
-                break;
-            case VALUE_TYPE::point:
-                push_small(static_cast<const FVX<PNT>&>(v).value);
-                break;
-            default:
-                emplace_back(v.clone());
+        if (end_ == cap_) [[unlikely]] {
+            FVALUE copy(v);
+            grow(size() + 1);
+            ::new (static_cast<void*>(end_)) FVALUE(std::move(copy));
+        } else {
+            ::new (static_cast<void*>(end_)) FVALUE(v);
         }
+        ++end_;
     }
     void pop_back() { drop_top(1); }
     void clear() { drop_top(size()); }
@@ -74,12 +65,9 @@ class VALUE_ARRAY {
     // once, before the values go: each instruction's stack update then waits
     // on no more than one earlier one.
     void drop_top(size_t n) {
-        VALUE* const top = end_;
+        FVALUE* const top = end_;
         end_ -= n;
-        for (VALUE* v = end_; v != top; ++v) {
-            destroy_value(v->release());
-            v->~VALUE();
-        }
+        for (FVALUE* v = end_; v != top; ++v) v->~FVALUE();
     }
     void reserve(size_t n) {
         if (n > capacity()) grow(n);
@@ -94,9 +82,9 @@ class VALUE_ARRAY {
     // Room for at least n values: the capacity doubles, from 16.
     [[gnu::noinline]] void grow(size_t n);
 
-    VALUE* begin_ = nullptr;
-    VALUE* end_ = nullptr;
-    VALUE* cap_ = nullptr;
+    FVALUE* begin_ = nullptr;
+    FVALUE* end_ = nullptr;
+    FVALUE* cap_ = nullptr;
 };
 
 }  // namespace FORTH

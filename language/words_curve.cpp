@@ -92,7 +92,7 @@ void word_bezleft(FMACHINE& m, int) {
     const CUBIC left = bezier_left(curve, t);
     m.drop(1);
     auto& s = m.stack;
-    for (int k = 0; k < 4; ++k) static_cast<FVX<PNT>&>(*s[s.size() - 4 + k]).value = left.p[k];
+    for (int k = 0; k < 4; ++k) s[s.size() - 4 + k].set(left.p[k]);
 }
 
 // ( q a b -- r )

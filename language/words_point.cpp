@@ -15,9 +15,9 @@ namespace {
 template <int N>
 [[gnu::always_inline]] inline void leave_point(FMACHINE& m, PNT result) {
     auto& s = m.stack;
-    FVALUE& deepest = *s[s.size() - N];
+    FVALUE& deepest = s[s.size() - N];
     if (is_point(deepest)) [[likely]] {
-        static_cast<FVX<PNT>&>(deepest).value = result;
+        deepest.set(result);
         m.drop(N - 1);
     } else {
         m.drop(N);

@@ -12,17 +12,16 @@ namespace FORTH {
 namespace {
 
 double& number_of(FVALUE& v) {
-    return static_cast<FVX<double>&>(v).value;
+    return v.number();
 }
 PNT& point_of(FVALUE& v) {
-    return static_cast<FVX<PNT>&>(v).value;
+    return v.point();
 }
 
 // Drops the lower of the top two values, keeping the top one (which already
 // holds the result).
 void drop_lower(FMACHINE& m) {
     auto& s = m.stack;
-    destroy_value(s[s.size() - 2].release());
     s[s.size() - 2] = std::move(s.back());
     s.pop_back();
 }
@@ -118,8 +117,9 @@ void word_dup2(FMACHINE& m, int) {
         m.charge_paths((is_path(lower) ? path_of(lower).count : 0) +
                        (is_path(upper) ? path_of(upper).count : 0));
     }
-    VALUE x(copy_value(lower));
-    VALUE y(copy_value(upper));
+    // Copied before the pushes, which may move the stack's values.
+    FVALUE x(lower);
+    FVALUE y(upper);
     m.push_value(std::move(x));
     m.push_value(std::move(y));
 }

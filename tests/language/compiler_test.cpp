@@ -39,7 +39,7 @@ TEST(Compiler, SeparatorsAreSpaceTabLineFeedAndReturn) {
     EXPECT_EQ(code.program[0].param, 0);
     EXPECT_EQ(code.program[1].param, 1);
     EXPECT_EQ(code.program[2].handler, word_add);
-    EXPECT_EQ(describe_value(*code.literals[1]), "number -2");
+    EXPECT_EQ(describe_value(code.literals[1]), "number -2");
     EXPECT_EQ(run_text(" 1.5\t\r\n-2 +  ").stack, "number -0.5");
     // Any other byte belongs to a token.
     EXPECT_EQ(run_text("1\v2").error_kind, kUndefinedFunction);
@@ -88,7 +88,7 @@ TEST(Compiler, NumberSyntax) {
         if (row.value) {
             EXPECT_EQ(code.program[0].handler, push_literal) << "token: " << row.token;
             ASSERT_EQ(code.literals.size(), 1u) << "token: " << row.token;
-            EXPECT_EQ(describe_value(*code.literals[0]), std::string("number ") + row.value)
+            EXPECT_EQ(describe_value(code.literals[0]), std::string("number ") + row.value)
                 << "token: " << row.token;
         } else {
             EXPECT_TRUE(code.literals.empty()) << "token: " << row.token;
@@ -145,17 +145,17 @@ TEST(Compiler, FailedStoreLeavesTheVariable) {
     m.load_variables();
     EXPECT_THROW(m.run(), error);
     ASSERT_EQ(m.vars.size(), 1u);
-    EXPECT_EQ(describe_value(*m.vars[0]), "number 0");
+    EXPECT_EQ(describe_value(m.vars[0]), "number 0");
 }
 
 TEST(Compiler, DeclareKeepsTheIndexAndReplacesTheInitialValue) {
     CODE code;
     code.declare_points(2);
-    code.declare("P1", FVX<double>(7));
-    code.declare("Z", FVX<PNT>(PNT(1, 2)));
+    code.declare("P1", FVALUE(7.0));
+    code.declare("Z", FVALUE(PNT(1, 2)));
     ASSERT_EQ(code.var_init.size(), 3u);
     EXPECT_EQ(code.dictionary.at("P1").param, 1);
-    EXPECT_EQ(describe_value(*code.var_init[1]), "number 7");
+    EXPECT_EQ(describe_value(code.var_init[1]), "number 7");
     EXPECT_EQ(code.dictionary.at("Z=").handler, store_var);
     EXPECT_EQ(code.dictionary.at("Z").param, 2);
     code.declare_points(12);
@@ -209,8 +209,8 @@ TEST(Compiler, PathLiterals) {
         CODE code;
         code.compile(row.text);
         ASSERT_EQ(code.literals.size(), 1u) << "text: " << row.text;
-        ASSERT_TRUE(is_path(*code.literals[0])) << "text: " << row.text;
-        EXPECT_EQ(describe_path(path_of(*code.literals[0])), row.path) << "text: " << row.text;
+        ASSERT_TRUE(is_path(code.literals[0])) << "text: " << row.text;
+        EXPECT_EQ(describe_path(path_of(code.literals[0])), row.path) << "text: " << row.text;
         ASSERT_EQ(code.program.size(), 1u) << "text: " << row.text;
         EXPECT_EQ(code.program[0].handler, push_literal) << "text: " << row.text;
         EXPECT_EQ(code.literal_state, 0) << "text: " << row.text;
@@ -220,16 +220,16 @@ TEST(Compiler, PathLiterals) {
 TEST(Compiler, PathLiteralCoordinatesAreSinglePrecision) {
     CODE code;
     code.compile("[ 0.1,0.2,6 ] 0.1");
-    const PATH& p = path_of(*code.literals[0]);
+    const PATH& p = path_of(code.literals[0]);
     EXPECT_EQ(p[0].x3, static_cast<double>(0.1f));
     EXPECT_EQ(p[0].y3, static_cast<double>(0.2f));
     EXPECT_NE(p[0].x3, 0.1);
-    EXPECT_EQ(as_number(*code.literals[1]), 0.1);
+    EXPECT_EQ(as_number(code.literals[1]), 0.1);
     // Beyond a float's range.
     CODE big;
     big.compile("[ 1e39,-1e39,6 ]");
-    EXPECT_EQ(path_of(*big.literals[0])[0].x3, INFINITY);
-    EXPECT_EQ(path_of(*big.literals[0])[0].y3, -INFINITY);
+    EXPECT_EQ(path_of(big.literals[0])[0].x3, INFINITY);
+    EXPECT_EQ(path_of(big.literals[0])[0].y3, -INFINITY);
 }
 
 TEST(Compiler, PathLiteralRunsAsAClone) {
@@ -323,9 +323,8 @@ TEST(Compiler, CopiesAreIndependent) {
     code.compile("[ 0,0,6 1,0,2 ] 2.5 X=");
     CODE copy(code);
     EXPECT_EQ(copy.program.size(), code.program.size());
-    EXPECT_NE(copy.literals[0].get(), code.literals[0].get());
-    EXPECT_NE(path_of(*copy.literals[0]).items, path_of(*code.literals[0]).items);
-    EXPECT_EQ(describe_path(path_of(*copy.literals[0])), "2 [M 0,0; L 1,0; M 0,0]");
+    EXPECT_NE(path_of(copy.literals[0]).items, path_of(code.literals[0]).items);
+    EXPECT_EQ(describe_path(path_of(copy.literals[0])), "2 [M 0,0; L 1,0; M 0,0]");
     code.clear();
     EXPECT_EQ(copy.dictionary.count("X"), 1u);
     FMACHINE m(&copy);

@@ -23,15 +23,15 @@ TEST(Machine, BindStoresCopiesOfDeclaredVariablesOnly) {
     FMACHINE m(&code);
     m.load_variables();
     ASSERT_EQ(m.vars.size(), 3u);
-    FVX<PNT> p(PNT(4, 5));
+    FVALUE p(PNT(4, 5));
     m.bind("P2", p);
     m.bind("P7", p);    // not declared: nothing happens
     m.bind("DUP", p);   // a word, not a variable
     m.bind("DUP=", p);  // never declared
-    p.value = PNT(-1, -1);
+    p.set(PNT(-1, -1));
     m.run();
     EXPECT_EQ(describe_stack(m), "number 0 / point 4 5");
-    EXPECT_EQ(describe_value(*code.var_init[2]), "number 0");
+    EXPECT_EQ(describe_value(code.var_init[2]), "number 0");
 }
 
 TEST(Machine, BindReplacesAValueOfAnotherType) {
@@ -39,10 +39,10 @@ TEST(Machine, BindReplacesAValueOfAnotherType) {
     code.compile("1 X= X");
     FMACHINE m(&code);
     m.load_variables();
-    m.bind("X", FVX<PATH>(PATH(0)));
-    EXPECT_TRUE(is_path(*m.vars[0]));
-    m.bind("X", FVX<double>(2));
-    EXPECT_EQ(describe_value(*m.vars[0]), "number 2");
+    m.bind("X", FVALUE(PATH(0)));
+    EXPECT_TRUE(is_path(m.vars[0]));
+    m.bind("X", FVALUE(2.0));
+    EXPECT_EQ(describe_value(m.vars[0]), "number 2");
 }
 
 TEST(Machine, BindSlotsGivesPositionsAndScalars) {
@@ -80,7 +80,7 @@ TEST(Machine, BindSlotsSkipsNamesTheCodeDidNotDeclare) {
 
 TEST(Machine, EachRunStartsFromTheInitialValues) {
     CODE code;
-    code.declare("X", FVX<double>(0));
+    code.declare("X", FVALUE(0.0));
     code.compile("X 1 + X= X");
     for (int run = 0; run < 2; ++run) {
         FMACHINE m(&code);

@@ -47,10 +47,9 @@ inline std::string describe_path(const PATH& path) {
 
 // "number 1.5", "point 3 4", "path 2 [M 0,0]".
 inline std::string describe_value(const FORTH::FVALUE& v) {
-    if (FORTH::is_number(v))
-        return "number " + number_text(static_cast<const FORTH::FVX<double>&>(v).value);
+    if (FORTH::is_number(v)) return "number " + number_text(v.number());
     if (FORTH::is_point(v)) {
-        const PNT p = static_cast<const FORTH::FVX<PNT>&>(v).value;
+        const PNT p = v.point();
         return "point " + number_text(p.x) + " " + number_text(p.y);
     }
     return "path " + describe_path(FORTH::path_of(v));
@@ -59,9 +58,9 @@ inline std::string describe_value(const FORTH::FVALUE& v) {
 // The stack bottom first, values joined by " / ".
 inline std::string describe_stack(const FORTH::FMACHINE& m) {
     std::string s;
-    for (const FORTH::VALUE& v : m.stack) {
+    for (const FORTH::FVALUE& v : m.stack) {
         if (!s.empty()) s += " / ";
-        s += describe_value(*v);
+        s += describe_value(v);
     }
     return s;
 }

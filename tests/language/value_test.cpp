@@ -10,6 +10,7 @@
 namespace {
 
 using namespace FORTH;
+using test_support::describe_value;
 
 // Each kind as the compiler and the words raise it, with the number and the
 // fixed message a program prints for it.
@@ -54,9 +55,9 @@ TEST(Error, WhatGivesTheFullerTextAndCopiesKeepIt) {
 }
 
 TEST(Value, TypesAreExact) {
-    FVX<double> n(1.5);
-    FVX<PNT> p(PNT(1, 2));
-    FVX<PATH> q(PATH(2));
+    FVALUE n(1.5);
+    FVALUE p(PNT(1, 2));
+    FVALUE q(PATH(2));
     EXPECT_TRUE(is_number(n) && !is_point(n) && !is_path(n));
     EXPECT_TRUE(!is_number(p) && is_point(p) && !is_path(p));
     EXPECT_TRUE(!is_number(q) && !is_point(q) && is_path(q));
@@ -75,42 +76,42 @@ TEST(Value, TypesAreExact) {
     EXPECT_THROW(as_point(q), error);
 }
 
-TEST(Value, CloneOfAnEmptyPath) {
+TEST(Value, CopyOfAnEmptyPath) {
     PATH empty(0);
     empty.reset();
-    FVX<PATH> v(empty);
-    std::unique_ptr<FVALUE> c(v.clone());
-    ASSERT_TRUE(is_path(*c));
-    const PATH& copy = path_of(*c);
+    FVALUE v(empty);
+    FVALUE c(v);
+    ASSERT_TRUE(is_path(c));
+    const PATH& copy = path_of(c);
     EXPECT_EQ(copy.count, 0);
     EXPECT_EQ(copy.wind, 0);
     EXPECT_EQ(copy[0].code, ART_END);
 }
 
-TEST(Value, CloneOfAPathIsDeep) {
+TEST(Value, CopyOfAPathIsDeep) {
     PATH src(2);
     src.reset();
     for (int i = 0; i < 20; ++i) src.line_to(PNT(i, i));
-    FVX<PATH> v(src);
-    std::unique_ptr<FVALUE> c(v.clone());
-    PATH& copy = path_of(*c);
+    FVALUE v(src);
+    FVALUE c(v);
+    PATH& copy = path_of(c);
     EXPECT_EQ(copy.count, 20);
-    EXPECT_NE(copy.items, v.value.items);
+    EXPECT_NE(copy.items, path_of(v).items);
     EXPECT_EQ(copy[20].code, ART_END);
     copy.line_to(PNT(99, 99));
     copy.items[0].x3 = -1;
-    EXPECT_EQ(v.value.count, 20);
-    EXPECT_EQ(v.value[0].x3, 0);
+    EXPECT_EQ(path_of(v).count, 20);
+    EXPECT_EQ(path_of(v)[0].x3, 0);
 }
 
-TEST(Value, CloneOfNumbersAndPointsCopies) {
-    FVX<double> n(-0.25);
-    FVX<PNT> p(PNT(3, -4));
-    std::unique_ptr<FVALUE> cn(n.clone()), cp(p.clone());
-    EXPECT_EQ(as_number(*cn), -0.25);
-    EXPECT_EQ(as_point(*cp), PNT(3, -4));
-    as_number(*cn) = 7;
-    EXPECT_EQ(n.value, -0.25);
+TEST(Value, CopyOfNumbersAndPointsCopies) {
+    FVALUE n(-0.25);
+    FVALUE p(PNT(3, -4));
+    FVALUE cn(n), cp(p);
+    EXPECT_EQ(as_number(cn), -0.25);
+    EXPECT_EQ(as_point(cp), PNT(3, -4));
+    as_number(cn) = 7;
+    EXPECT_EQ(n.number(), -0.25);
 }
 
 class StackAccess : public ::testing::Test {
@@ -151,7 +152,7 @@ TEST_F(StackAccess, PopValues) {
 }
 
 TEST_F(StackAccess, PushValueTakesOwnership) {
-    m.push_value(VALUE(new FVX<PATH>(PATH(0))));
+    m.push_value(FVALUE(PATH(0)));
     EXPECT_TRUE(is_path(m.peek(0)));
     EXPECT_EQ(path_of(m.peek(0)).wind, 0);
     try {
@@ -160,6 +161,29 @@ TEST_F(StackAccess, PushValueTakesOwnership) {
     } catch (const error& e) {
         EXPECT_EQ(e.error_kind, kTypeMismatch);
         EXPECT_STREQ(e.what(), "detail");
+    }
+}
+
+// DUP, PICK and DUP2 copy values of the stack itself; each phase here takes
+// the stack past a doubling of its array, so a copy made from the old array
+// after it moved would show as a wrong value (or to the sanitizer).
+TEST(StackGrowth, CopiesOfStackValuesSurviveTheArrayMoving) {
+    std::string text = "[ 0,0,6 4,0,2 ]";
+    for (int i = 0; i < 1500; ++i) text += " DUP";
+    text += " 1 2 P";
+    for (int i = 0; i < 1500; ++i) text += " PICK";
+    for (int i = 0; i < 1500; ++i) text += " DUP2";
+    CODE code;
+    code.compile(text);
+    FMACHINE m(&code);
+    m.load_variables();
+    m.run();
+    ASSERT_EQ(m.stack.size(), 1501u + 1 + 1500 + 3000);
+    for (size_t i = 0; i < m.stack.size(); ++i) {
+        // Paths up to the point, then point and path by turns.
+        const bool is_a_point = i >= 1501 && (i - 1501) % 2 == 0;
+        const std::string want = is_a_point ? "point 1 2" : "path 2 [M 0,0; L 4,0; M 0,0]";
+        ASSERT_EQ(describe_value(m.stack[i]), want) << "at " << i;
     }
 }
 

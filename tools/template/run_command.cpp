@@ -66,9 +66,9 @@ std::optional<int> slot_count(std::string_view text) {
 
 void print_value(std::ostream& out, const FORTH::FVALUE& v) {
     if (FORTH::is_number(v)) {
-        out << "number " << number_text(static_cast<const FORTH::FVX<double>&>(v).value) << '\n';
+        out << "number " << number_text(v.number()) << '\n';
     } else if (FORTH::is_point(v)) {
-        const PNT p = static_cast<const FORTH::FVX<PNT>&>(v).value;
+        const PNT p = v.point();
         out << "point " << number_text(p.x) << ' ' << number_text(p.y) << '\n';
     } else {
         const PATH& path = FORTH::path_of(v);
@@ -79,7 +79,7 @@ void print_value(std::ostream& out, const FORTH::FVALUE& v) {
 
 void print_state(std::ostream& out, const FORTH::FMACHINE& m, const PATH& drawn) {
     out << "stack " << m.stack.size() << '\n';
-    for (const FORTH::VALUE& v : m.stack) print_value(out, *v);
+    for (const FORTH::FVALUE& v : m.stack) print_value(out, v);
     out << "out " << drawn.wind << ' ' << drawn.count << '\n';
     print_elements(out, drawn);
 }
