@@ -9,7 +9,11 @@ FRAME_COMPOSER::FRAME_COMPOSER(BRIEFING& briefing, const IMAGE* background)
 }
 
 bool FRAME_COMPOSER::compose(int frame, IMAGE& out, REPORT& report) {
-    const auto [part_number, local] = briefing_.locate(frame);
+    // Plain names rather than a structured binding: the lambda below uses
+    // them, which older compilers do not allow for bindings.
+    const std::pair<int, int> where = briefing_.locate(frame);
+    const int part_number = where.first;
+    const int local = where.second;
     if (part_number < 0) {
         report.report("", 0,
                       "frame " + std::to_string(frame) + " is not in the briefing (it has " +
