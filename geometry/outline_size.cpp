@@ -66,8 +66,22 @@ long long overlapping_edges(const ArtVpath* outline, double margin, long long ca
         add(outline[i - 1], outline[start]);
         start = i;
     }
+    if (edges.empty()) return 0;
+    // The sweep runs along the outline's longer side: a line of text is wide
+    // and low, and across it the edges of one or two letters are active at a
+    // time rather than all of them.  The pairs counted are the same.
+    double x0 = edges[0].x0, x1 = edges[0].x1, y0 = edges[0].y0, y1 = edges[0].y1;
+    for (const BOX& e : edges) {
+        x0 = std::min(x0, e.x0);
+        x1 = std::max(x1, e.x1);
+        y0 = std::min(y0, e.y0);
+        y1 = std::max(y1, e.y1);
+    }
+    if (x1 - x0 > y1 - y0) {
+        for (BOX& e : edges) e = {e.y0, e.y1, e.x0, e.x1};
+    }
     std::sort(edges.begin(), edges.end(), [](const BOX& a, const BOX& b) { return a.y0 < b.y0; });
-    // A sweep downwards: `active` holds the edges that reach the current top.
+    // `active` holds the edges that reach the sweep's current line.
     std::vector<const BOX*> active;
     long long pairs = 0;
     for (const BOX& e : edges) {
