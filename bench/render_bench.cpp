@@ -2,7 +2,8 @@
 // parts at 100 and 200, as examples/demo.batch renders it):
 //   Briefing/whole/threads:0  render_briefing into a scratch folder, on the
 //                             calling thread alone (one core)
-//   Briefing/whole/threads:N  the same with N rasterising threads (every core)
+//   Briefing/whole/threads:N  the same with N helper threads rasterising beside
+//                             the caller's (every core)
 //   Briefing/draw_only        evaluate + draw_mask of exactly the shapes and
 //                             frames the whole run stored a mask for: the
 //                             full-canvas drawing every mask cost before masks
@@ -120,7 +121,7 @@ BENCHMARK(BM_BriefingWhole)
     ->Name("Briefing/whole")
     ->ArgName("threads")
     ->Arg(0)
-    ->Arg(usable_cores())
+    ->Arg(usable_cores() - 1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)

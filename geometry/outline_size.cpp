@@ -98,10 +98,13 @@ long long overlapping_edges(const PATH& path, double flatness, double margin, lo
     // start: such paths are not drawn at all, so they have no edges here.
     if (!path.items || path.count == 0) return 0;
     if (path[0].code != ART_MOVETO && path[0].code != ART_MOVETO_OPEN) return 0;
+    // Only a curve's control points are read besides every end point.
+    auto large = [](double c) { return !(std::fabs(c) <= kLargestFlattened); };
     for (int i = 0; i < path.count; ++i) {
         const ArtBpath& e = path[i];
-        for (double c : {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3})
-            if (!(std::fabs(c) <= kLargestFlattened)) return 0;
+        if (large(e.x3) || large(e.y3)) return 0;
+        if (e.code == ART_CURVETO && (large(e.x1) || large(e.y1) || large(e.x2) || large(e.y2)))
+            return 0;
     }
     struct VPATH_FREE {
         void operator()(ArtVpath* v) const { art_free(v); }

@@ -38,5 +38,6 @@ constexpr long long kOverlapsCountedFrom = 201;
 long long overlapping_edges(const ArtVpath* outline, double margin, long long cap);
 
 // The same for a path, flattened within `flatness`; 0 for a path without a
-// starting move or with coordinates beyond a million (nothing draws those).
+// starting move or with coordinates beyond a million (nothing draws those:
+// the rasteriser refuses exactly these paths).
 long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap);

@@ -57,9 +57,9 @@ size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
 // they point at, rasterised elsewhere, are written.
 class PART_WRITER {
   public:
-    PART_WRITER(int shapes, int threads, long long max_bytes, REPORT& report)
+    PART_WRITER(int shapes, int helpers, long long max_bytes, REPORT& report)
         : last_offset_(shapes, 0),
-          workers_(threads, kMaskWidth, kMaskHeight),
+          workers_(helpers, kMaskWidth, kMaskHeight),
           max_bytes_(max_bytes),
           report_(report) {}
 
@@ -206,9 +206,9 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
     RAND_SEQUENCE random;  // every render nudges its outlines alike
     EVALUATION_ERRORS errors;
-    int threads = options.threads;
-    if (threads == kAllCores) threads = usable_cores() > 1 ? usable_cores() : 0;
-    PART_WRITER out(shapes, threads, options.max_part_bytes, report);
+    // The caller's thread rasterises too, so one helper fewer than cores.
+    const int helpers = options.threads == kAllCores ? usable_cores() - 1 : options.threads;
+    PART_WRITER out(shapes, helpers, options.max_part_bytes, report);
     if (!go_on(0, animator.frame_count)) return cancelled();
 
     const std::array<int, kPartCount> part_start = {0, p1, p2, p3};
@@ -237,7 +237,8 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     PATH outline(2);
                     outline.reset();
                     errors.evaluate(s, outline, i, doc.template_name(i));
-                    if (!out.add_mask(prepare_outline(outline, s.get_width(), random)))
+                    if (!out.add_mask(prepare_outline(outline, s.get_width(), random,
+                                                      errors.edges_counted())))
                         return false;
                 }
                 out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));

@@ -17,8 +17,9 @@ constexpr int kAllCores = -1;
 
 // How a render runs.  The masks and files are the same whatever is chosen.
 struct RENDER_OPTIONS {
-    // Threads that rasterise beside the caller's: 0 rasterises on the
-    // caller's thread, kAllCores uses one per processor the process may run on.
+    // Threads that rasterise beside the caller's, which rasterises too: 0
+    // rasterises on the caller's thread alone, kAllCores keeps every processor
+    // the process may run on busy (one thread fewer than processors).
     int threads = kAllCores;
     // The index holds offsets as ints, so no part may grow beyond this.
     long long max_part_bytes = 2147483647;

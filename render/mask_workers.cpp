@@ -8,17 +8,18 @@
 
 namespace {
 
-// Each thread keeps a few outlines ahead of the writer; more would only
-// hold more 600 KB pack buffers.
-constexpr int kSlotsPerThread = 3;
+// Outlines each thread may have queued ahead of the writer.  A mask is
+// stored at its packed size (a couple of KB), so a deep queue costs little,
+// and it lets the other threads go on past a slow outline.
+constexpr int kSlotsPerThread = 64;
 
 }  // namespace
 
-MASK_WORKERS::MASK_WORKERS(int threads, int width, int height) : width_(width), height_(height) {
-    threads = std::max(threads, 0);
-    slots_.resize(static_cast<size_t>(std::max(1, threads * kSlotsPerThread)));
-    for (SLOT& s : slots_) s.packed.resize(max_packed_size(width, height));
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+MASK_WORKERS::MASK_WORKERS(int helpers, int width, int height)
+    : width_(width), height_(height), scratch_(max_packed_size(width, height)) {
+    helpers = std::max(helpers, 0);
+    slots_.resize(helpers == 0 ? 1 : static_cast<size_t>((helpers + 1) * kSlotsPerThread));
+    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
 }
 
 MASK_WORKERS::~MASK_WORKERS() {
@@ -30,26 +31,30 @@ MASK_WORKERS::~MASK_WORKERS() {
     for (std::thread& t : threads_) t.join();
 }
 
-void MASK_WORKERS::pack(SLOT& s) {
-    s.size = draw_packed_mask(s.outline, width_, height_, s.packed.data());
+void MASK_WORKERS::pack(SLOT& s, std::vector<uint8_t>& scratch) const {
+    size_t size = draw_packed_mask(s.outline, width_, height_, scratch.data());
+    s.packed.assign(scratch.data(), scratch.data() + size);
     s.outline = OUTLINE{};
 }
 
 void MASK_WORKERS::push(OUTLINE outline) {
+    // No other thread reads this slot before pushed_ passes it.
     SLOT& s = slot(pushed_);
     s.outline = std::move(outline);
     s.done = false;
     if (threads_.empty()) {
-        pack(s);
+        pack(s, scratch_);
         s.done = true;
         ++pushed_;
         return;
     }
+    bool wake;
     {
         std::lock_guard<std::mutex> hold(lock_);
         ++pushed_;
+        wake = idle_helpers_ > 0;
     }
-    queued_.notify_one();
+    if (wake) queued_.notify_one();
 }
 
 bool MASK_WORKERS::oldest_done() {
@@ -60,25 +65,45 @@ bool MASK_WORKERS::oldest_done() {
 std::span<const uint8_t> MASK_WORKERS::oldest() {
     SLOT& s = slot(popped_);
     std::unique_lock<std::mutex> hold(lock_);
-    packed_.wait(hold, [&] { return s.done; });
-    return {s.packed.data(), s.size};
+    while (!s.done) {
+        if (started_ < pushed_) {
+            SLOT& t = slot(started_++);
+            hold.unlock();
+            pack(t, scratch_);
+            hold.lock();
+            t.done = true;
+            continue;
+        }
+        caller_waits_ = true;
+        packed_.wait(hold);
+        caller_waits_ = false;
+    }
+    return {s.packed.data(), s.packed.size()};
 }
 
 void MASK_WORKERS::pop() {
+    std::lock_guard<std::mutex> hold(lock_);
     ++popped_;
 }
 
 void MASK_WORKERS::work() {
+    std::vector<uint8_t> scratch(max_packed_size(width_, height_));
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
-        queued_.wait(hold, [&] { return stopping_ || started_ < pushed_; });
+        while (!stopping_ && started_ == pushed_) {
+            ++idle_helpers_;
+            queued_.wait(hold);
+            --idle_helpers_;
+        }
         if (stopping_) return;
-        SLOT& s = slot(started_++);
+        const uint64_t k = started_++;
+        SLOT& s = slot(k);
         hold.unlock();
-        pack(s);
+        pack(s, scratch);
         hold.lock();
         s.done = true;
-        packed_.notify_all();
+        // The caller sleeps only for the oldest mask.
+        if (caller_waits_ && k == popped_) packed_.notify_one();
     }
 }
 

@@ -13,10 +13,15 @@
 // Rasterises and packs prepared outlines on a few threads, handing the
 // packed masks back in the order the outlines came in.  Outlines are
 // independent once prepared, so only their order of arrival matters.
+//
+// The caller's thread rasterises too: while it waits for the oldest mask it
+// packs outlines no helper has taken, so a slow outline (a line of text)
+// holds up neither the caller nor the other masks behind it.
 class MASK_WORKERS {
   public:
-    // threads 0 packs each outline on the caller's thread as it is pushed.
-    MASK_WORKERS(int threads, int width, int height);
+    // helpers: threads that rasterise beside the caller's; with none, each
+    // outline is packed on the caller's thread as it is pushed.
+    MASK_WORKERS(int helpers, int width, int height);
     ~MASK_WORKERS();
     MASK_WORKERS(const MASK_WORKERS&) = delete;
     MASK_WORKERS& operator=(const MASK_WORKERS&) = delete;
@@ -37,20 +42,22 @@ class MASK_WORKERS {
   private:
     struct SLOT {
         OUTLINE outline;
-        std::vector<uint8_t> packed;
-        size_t size = 0;
+        std::vector<uint8_t> packed;  // just the mask's bytes
         bool done = false;
     };
 
     SLOT& slot(uint64_t k) { return slots_[k % slots_.size()]; }
-    void pack(SLOT& s);
+    void pack(SLOT& s, std::vector<uint8_t>& scratch) const;
     void work();
 
     const int width_, height_;
-    std::vector<SLOT> slots_;  // a ring: outline k lives in slot k % size
-    uint64_t pushed_ = 0;      // outlines pushed so far
-    uint64_t started_ = 0;     // outlines a worker has taken
-    uint64_t popped_ = 0;      // outlines handed back and popped
+    std::vector<SLOT> slots_;       // a ring: outline k lives in slot k % size
+    std::vector<uint8_t> scratch_;  // the caller's room for the largest mask
+    uint64_t pushed_ = 0;           // outlines pushed so far
+    uint64_t started_ = 0;          // outlines a thread has taken
+    uint64_t popped_ = 0;           // outlines handed back and popped
+    int idle_helpers_ = 0;          // helpers asleep until an outline comes
+    bool caller_waits_ = false;     // the caller sleeps until the oldest is done
     bool stopping_ = false;
     std::mutex lock_;
     std::condition_variable queued_, packed_;

@@ -45,7 +45,6 @@ void VPATH_FREE::operator()(_ArtVpath* v) const {
 
 namespace {
 
-constexpr double kFlatness = 0.5;          // curve flattening tolerance, pixels
 constexpr double kStrokeFlatness = 0.2;    // round joins of strokes
 constexpr double kMiterLimit = 1.0;        // unused by round joins; libart wants one
 constexpr double kDegenerateSpread = 1.0;  // a path within this of its start draws nothing
@@ -90,11 +89,11 @@ bool degenerate(const ArtVpath* v) {
 // Uncrossing takes minutes on outlines far larger than any shape, or whose
 // edges pile up; they are not drawn (shape evaluation reports them with the
 // template's name).
-bool too_large(const ArtVpath* v, int width) {
+bool too_large(const ArtVpath* v, int width, bool edges_counted) {
     long long n = 0;
     while (v[n].code != ART_END)
         if (++n > kMaxOutlinePoints) return true;
-    return n >= kOverlapsCountedFrom &&
+    return !edges_counted && n >= kOverlapsCountedFrom &&
            overlapping_edges(v, width / 2.0, kMaxOverlappingEdges) >= kMaxOverlappingEdges;
 }
 
@@ -222,14 +221,15 @@ void pack_scan_line(void* data, int y, int start, ArtSVPRenderAAStep* steps, int
 
 }  // namespace
 
-OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random) {
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool edges_counted) {
     OUTLINE outline;
     outline.width = width;
     outline.wind = path.wind;
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path))
         return outline;
-    VPATH flat(art_bez_path_to_vec(path.items, kFlatness));
-    if (!flat || degenerate(flat.get()) || too_large(flat.get(), width)) return outline;
+    VPATH flat(art_bez_path_to_vec(path.items, kOutlineFlatness));
+    if (!flat || degenerate(flat.get()) || too_large(flat.get(), width, edges_counted))
+        return outline;
     if (width == 0) flat = closed_outline(flat.get());
     outline.points = perturb(flat.get(), random);
     return outline;

@@ -35,9 +35,15 @@ struct OUTLINE {
 };
 
 // Empty points when the path is empty, degenerate (every flattened point
-// within 1.0 of the first in x and y) or unusable (coordinates not finite or
-// beyond kMaxCoordinate).  Takes two numbers from random per point.
-OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random);
+// within 1.0 of the first in x and y), unusable (coordinates not finite or
+// beyond kMaxCoordinate) or too costly to uncross (beyond kMaxOutlinePoints
+// flattened points, or kMaxOverlappingEdges pairs of overlapping edges at this
+// width).  edges_counted: the caller has already counted the path's
+// overlapping edges at this width and found fewer, as
+// EVALUATION_ERRORS::edges_counted() tells.  Takes two numbers from random
+// per point.
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random,
+                        bool edges_counted = false);
 
 // Fills (width 0) or strokes the outline and applies its winding rule.
 SVP outline_svp(const OUTLINE& outline);

@@ -16,16 +16,18 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
     }
     // What a failed run drew so far is drawn too, so both are measured.
     std::string too_large;
+    edges_counted_ = false;
     const long long points = flattened_points(out, kOutlineFlatness);
     if (points > kMaxOutlinePoints) {
         too_large = "the outline flattens to some " + std::to_string(points) +
                     " points, more than the " + std::to_string(kMaxOutlinePoints) +
                     " a shape may have";
-    } else if (points >= kOverlapsCountedFrom &&
-               overlapping_edges(out, kOutlineFlatness, s.get_width() / 2.0,
-                                 kMaxOverlappingEdges) >= kMaxOverlappingEdges) {
-        too_large = "the outline's edges overlap in more than " +
-                    std::to_string(kMaxOverlappingEdges) + " pairs";
+    } else if (points >= kOverlapsCountedFrom) {
+        edges_counted_ = true;
+        if (overlapping_edges(out, kOutlineFlatness, s.get_width() / 2.0, kMaxOverlappingEdges) >=
+            kMaxOverlappingEdges)
+            too_large = "the outline's edges overlap in more than " +
+                        std::to_string(kMaxOverlappingEdges) + " pairs";
     }
     if (!too_large.empty()) {
         note(shape_index, template_name, kPathTooLong, too_large + "; the shape draws nothing");

@@ -27,7 +27,14 @@ class EVALUATION_ERRORS {
     // flattened; out is then emptied).
     bool evaluate(FSHAPE& s, PATH& out, int shape_index, const std::string& template_name);
 
+    // Whether the last evaluate counted the outline's overlapping edges at
+    // the shape's width (it does from kOverlapsCountedFrom estimated points
+    // on): a path it left in place then has fewer than kMaxOverlappingEdges,
+    // and the rasteriser need not count them again.
+    bool edges_counted() const { return edges_counted_; }
+
   private:
     void note(int shape_index, const std::string& template_name, int kind, std::string message);
     std::set<std::string> seen_;
+    bool edges_counted_ = false;
 };

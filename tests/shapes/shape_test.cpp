@@ -260,6 +260,8 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     FSHAPE_TPL piled = make_template(1, 1, "", code + " T POLYDRAW");
     EXPECT_FALSE(evaluate_at(piled, 4, "Pile"));
     EXPECT_EQ(out.count, 0);
+    // The renderer relies on a counted outline being one it may uncross.
+    EXPECT_TRUE(errors.edges_counted());
     ASSERT_EQ(errors.errors.size(), 2u);
     EXPECT_NE(errors.errors[1].message.find("edges overlap in more than 20000 pairs"),
               std::string::npos)
@@ -267,6 +269,15 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
 
     EXPECT_TRUE(evaluate_at(one, 0, "Triangle"));
     EXPECT_EQ(out.count, 4);
+    EXPECT_FALSE(errors.edges_counted());  // too few points to be worth counting
+
+    // 64 copies: counted, and few enough pairs to draw.
+    code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
+    for (int i = 0; i < 6; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
+    FSHAPE_TPL fewer = make_template(1, 1, "", code + " T POLYDRAW");
+    EXPECT_TRUE(evaluate_at(fewer, 5, "Fewer"));
+    EXPECT_EQ(out.count, 4 * 64);
+    EXPECT_TRUE(errors.edges_counted());
 }
 
 }  // namespace
