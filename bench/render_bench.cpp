@@ -8,15 +8,16 @@
 //                             frames the whole run stored a mask for: the
 //                             full-canvas drawing every mask cost before masks
 //                             were packed from the scan lines
-//   Pack/masks            packing those masks
-//   Pack/memcpy           copying the same bytes
+//   Pack/versus_memcpy        packing those masks, and copying the same bytes
+//                             with memcpy, mask by mask in turn
 // The whole run on one core should cost at most 1.25 x draw_only, and
-// packing should run at no less than half the speed of memcpy.  Times are
-// wall-clock, so that the threads' work counts.
+// packing should run at no less than half the speed of memcpy (ratio 0.5).
+// Times are wall-clock, so that the threads' work counts.
 //
-// Before the renderer packed from scan lines and used every core, the whole
-// run took 1.14 x draw_only (184 ms against 162 ms on the development
-// machine, CPU time, median of five).
+// Before the renderer packed from scan lines and used every core, a whole
+// tamlor-batch run of the demo took 142-148 ms on the development machine
+// (two cores, quiet, median of 25 runs alternating with the new renderer's
+// 66-75 ms): about 2,000 frames a second against 4,100.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -153,17 +154,21 @@ BENCHMARK(BM_BriefingDrawOnly)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Decodes every stored mask in turn (not timed) and times what work does with it.
-template <class Work>
-void over_masks(benchmark::State& state, Work work) {
+// Packs every stored mask and copies the same bytes with memcpy, mask by mask
+// in turn, so that both see the same caches and the same machine speed: the
+// ratio counter is memcpy's time over packing's (packing is to reach 0.5).
+// Decoding the stored masks is not timed.
+void BM_PackVersusMemcpy(benchmark::State& state) {
     DEMO& d = demo();
     IMAGE mask;
     mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
     std::vector<uint8_t> out(max_packed_size(kMaskWidth, kMaskHeight));
+    using CLOCK = std::chrono::steady_clock;
+    CLOCK::duration packing{}, copying{};
     size_t masks = 0;
     for (auto _ : state) {
-        std::chrono::duration<double> spent{0};
         masks = 0;
+        CLOCK::duration spent{};
         for (const std::string& part : d.packed) {
             const auto* data = reinterpret_cast<const uint8_t*>(part.data());
             for (size_t at = 0; at < part.size();) {
@@ -171,39 +176,30 @@ void over_masks(benchmark::State& state, Work work) {
                 if (!decode_mask(data + at, part.size() - at, m).empty()) std::abort();
                 std::memcpy(mask.pixels.data(), m.pixels.data(), m.pixels.size());
                 at += m.size;
-                auto t0 = std::chrono::steady_clock::now();
-                work(mask, out.data());
-                spent += std::chrono::steady_clock::now() - t0;
+                const auto t0 = CLOCK::now();
+                benchmark::DoNotOptimize(pack_mask(mask, out.data()));
+                const auto t1 = CLOCK::now();
+                std::memcpy(out.data(), mask.pixels.data(), mask.pixels.size());
+                benchmark::ClobberMemory();
+                const auto t2 = CLOCK::now();
+                packing += t1 - t0;
+                copying += t2 - t1;
+                spent += t2 - t0;
                 ++masks;
             }
         }
-        benchmark::DoNotOptimize(out.data());
-        state.SetIterationTime(spent.count());
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * masks * mask.pixels.size()));
+    const double n = static_cast<double>(state.iterations());
+    const double ms = 1e3 / n;
+    state.counters["pack_ms"] = std::chrono::duration<double>(packing).count() * ms;
+    state.counters["memcpy_ms"] = std::chrono::duration<double>(copying).count() * ms;
+    state.counters["ratio"] = std::chrono::duration<double>(copying).count() /
+                              std::chrono::duration<double>(packing).count();
     state.counters["masks"] = static_cast<double>(masks);
 }
-
-void BM_PackMasks(benchmark::State& state) {
-    over_masks(state, [](const IMAGE& mask, uint8_t* out) {
-        benchmark::DoNotOptimize(pack_mask(mask, out));
-    });
-}
-BENCHMARK(BM_PackMasks)
-    ->Name("Pack/masks")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-
-void BM_MemcpyMasks(benchmark::State& state) {
-    over_masks(state, [](const IMAGE& mask, uint8_t* out) {
-        std::memcpy(out, mask.pixels.data(), mask.pixels.size());
-        benchmark::ClobberMemory();
-    });
-}
-BENCHMARK(BM_MemcpyMasks)
-    ->Name("Pack/memcpy")
+BENCHMARK(BM_PackVersusMemcpy)
+    ->Name("Pack/versus_memcpy")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
