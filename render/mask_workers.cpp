@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <new>
 
 #include "render/mask_pack.h"
 
@@ -37,10 +38,19 @@ void MASK_WORKERS::pack(SLOT& s, std::vector<uint8_t>& scratch) const {
     s.outline = OUTLINE{};
 }
 
+void MASK_WORKERS::pack_safely(SLOT& s, std::vector<uint8_t>& scratch) const {
+    try {
+        pack(s, scratch);
+    } catch (...) {
+        s.failure = std::current_exception();
+    }
+}
+
 void MASK_WORKERS::push(OUTLINE outline) {
     // No other thread reads this slot before pushed_ passes it.
     SLOT& s = slot(pushed_);
     s.outline = std::move(outline);
+    s.failure = nullptr;
     s.done = false;
     if (threads_.empty()) {
         pack(s, scratch_);
@@ -69,7 +79,7 @@ std::span<const uint8_t> MASK_WORKERS::oldest() {
         if (started_ < pushed_) {
             SLOT& t = slot(started_++);
             hold.unlock();
-            pack(t, scratch_);
+            pack_safely(t, scratch_);
             hold.lock();
             t.done = true;
             continue;
@@ -78,6 +88,7 @@ std::span<const uint8_t> MASK_WORKERS::oldest() {
         packed_.wait(hold);
         caller_waits_ = false;
     }
+    if (s.failure) std::rethrow_exception(s.failure);
     return {s.packed.data(), s.packed.size()};
 }
 
@@ -87,7 +98,12 @@ void MASK_WORKERS::pop() {
 }
 
 void MASK_WORKERS::work() {
-    std::vector<uint8_t> scratch(max_packed_size(width_, height_));
+    std::vector<uint8_t> scratch;
+    try {
+        scratch.resize(max_packed_size(width_, height_));
+    } catch (const std::bad_alloc&) {
+        return;  // the caller packs what this helper would have
+    }
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
         while (!stopping_ && started_ == pushed_) {
@@ -99,7 +115,7 @@ void MASK_WORKERS::work() {
         const uint64_t k = started_++;
         SLOT& s = slot(k);
         hold.unlock();
-        pack(s, scratch);
+        pack_safely(s, scratch);
         hold.lock();
         s.done = true;
         // The caller sleeps only for the oldest mask.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -35,7 +36,9 @@ class MASK_WORKERS {
     // Whether the oldest waiting outline is packed.
     bool oldest_done();
     // The oldest waiting outline's packed mask, once it is ready; valid
-    // until pop().
+    // until pop().  Rethrows what packing it threw (memory running out),
+    // on whichever thread, so that it reaches the caller rather than ending
+    // the process.
     std::span<const uint8_t> oldest();
     void pop();
 
@@ -43,11 +46,14 @@ class MASK_WORKERS {
     struct SLOT {
         OUTLINE outline;
         std::vector<uint8_t> packed;  // just the mask's bytes
+        std::exception_ptr failure;   // what packing it threw
         bool done = false;
     };
 
     SLOT& slot(uint64_t k) { return slots_[k % slots_.size()]; }
     void pack(SLOT& s, std::vector<uint8_t>& scratch) const;
+    // pack, keeping what it throws for oldest() to rethrow in order.
+    void pack_safely(SLOT& s, std::vector<uint8_t>& scratch) const;
     void work();
 
     const int width_, height_;
