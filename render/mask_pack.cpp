@@ -5,7 +5,7 @@
 #include <cstring>
 
 // The row scans compare many pixels per step: masks are mostly long
-// stretches of 0 or 255.  Long stretches are skipped 64 bytes at a time with
+// stretches of 0 or 255.  Long stretches are skipped 128 bytes at a time with
 // 16-byte vectors, the end of a stretch is found with 64-bit words, and only
 // the last few pixels of a row are looked at one by one.
 
@@ -41,14 +41,16 @@ inline LANES load16(const uint8_t* p) {
     return v;
 }
 
-// Whether the 64 bytes at p all equal the byte repeated in pattern.
+// A row of 768 pixels is six blocks: one branch per 128 bytes costs less
+// than the loads it waits on.
+constexpr size_t kBlock = 128;
+
+// Whether the kBlock bytes at p all equal the byte repeated in pattern.
 inline bool block_is(const uint8_t* p, LANES pattern) {
-    LANES x = (load16(p) ^ pattern) | (load16(p + 16) ^ pattern) | (load16(p + 32) ^ pattern) |
-              (load16(p + 48) ^ pattern);
+    LANES x = load16(p) ^ pattern;
+    for (size_t k = 16; k < kBlock; k += 16) x |= load16(p + k) ^ pattern;
     return (x[0] | x[1]) == 0;
 }
-
-constexpr size_t kBlock = 64;
 
 // One past the last non-zero pixel of row[0 .. n); 0 when all are zero.
 size_t content_end(const uint8_t* row, size_t n) {
