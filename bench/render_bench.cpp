@@ -14,10 +14,11 @@
 // packing should run at no less than half the speed of memcpy (ratio 0.5).
 // Times are wall-clock, so that the threads' work counts.
 //
-// Before the renderer packed from scan lines and used every core, a whole
-// tamlor-batch run of the demo took 142-148 ms on the development machine
-// (two cores, quiet, median of 25 runs alternating with the new renderer's
-// 66-75 ms): about 2,000 frames a second against 4,100.
+// Before the renderer packed from scan lines and used every core, whole
+// tamlor-batch runs of the demo took about twice as long: over six sessions
+// of 25 to 40 alternating runs on the development machine (two cores), the
+// old renderer's median time was 1.89 to 2.18 times the new one's (147 ms
+// against 73 ms in the quietest).  scripts/batch-speed compares builds so.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
