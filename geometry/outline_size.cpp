@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,15 +47,71 @@ long long flattened_points(const PATH& path, double flatness) {
     return static_cast<long long>(points);
 }
 
-long long overlapping_edges(const ArtVpath* outline, double margin, long long cap) {
+namespace {
+
+// Two edges lie on one another when each end of either is within this of
+// the other's line and they share more than this of their length: the
+// rasteriser's nudges (a thousandth of a pixel) keep them that close.
+constexpr double kStackTolerance = 0.01;
+
+struct EDGE {
+    double ax, ay, bx, by;
+};
+
+// Whether both ends of f lie within kStackTolerance of e's line.
+bool ends_on_line(const EDGE& e, const EDGE& f) {
+    const double dx = e.bx - e.ax, dy = e.by - e.ay;
+    const double reach = kStackTolerance * std::sqrt(dx * dx + dy * dy);
+    return std::fabs((f.ax - e.ax) * dy - (f.ay - e.ay) * dx) <= reach &&
+           std::fabs((f.bx - e.ax) * dy - (f.by - e.ay) * dx) <= reach;
+}
+
+bool collinear(const EDGE& e, const EDGE& f) {
+    return ends_on_line(e, f) && ends_on_line(f, e);
+}
+
+// The stretch of e that f, lying along it, covers: from and to, as lengths
+// along e from its start.
+std::pair<double, double> covered(const EDGE& e, const EDGE& f) {
+    const double dx = e.bx - e.ax, dy = e.by - e.ay, len = std::hypot(dx, dy);
+    auto along = [&](double x, double y) { return ((x - e.ax) * dx + (y - e.ay) * dy) / len; };
+    const double f0 = along(f.ax, f.ay), f1 = along(f.bx, f.by);
+    return {std::max(0.0, std::min(f0, f1)), std::min(len, std::max(f0, f1))};
+}
+
+// The most edges that lie on one another over any stretch of edge e, given
+// the pairs (e, f) of edges f collinear with it.  Stretches that only touch
+// do not count.
+int deepest_stack(const std::vector<EDGE>& edges, int e,
+                  std::span<const std::pair<int, int>> along) {
+    std::vector<std::pair<double, int>> ends;
+    for (const auto& [edge, f] : along) {
+        auto [from, to] = covered(edges[e], edges[f]);
+        if (to - from <= kStackTolerance) continue;
+        ends.push_back({to - kStackTolerance / 2, -1});
+        ends.push_back({from + kStackTolerance / 2, +1});
+    }
+    std::sort(ends.begin(), ends.end());
+    int depth = 0, deepest = 0;
+    for (const auto& [at, step] : ends) deepest = std::max(deepest, depth += step);
+    return 1 + deepest;
+}
+
+}  // namespace
+
+EDGE_OVERLAPS edge_overlaps(const ArtVpath* outline, double margin, long long cap) {
     struct BOX {
         double x0, x1, y0, y1;
+        int edge;
     };
-    std::vector<BOX> edges;
+    std::vector<EDGE> edges;
+    std::vector<BOX> boxes;
     auto add = [&](const ArtVpath& a, const ArtVpath& b) {
         if (a.x == b.x && a.y == b.y) return;
-        edges.push_back({std::min(a.x, b.x) - margin, std::max(a.x, b.x) + margin,
-                         std::min(a.y, b.y) - margin, std::max(a.y, b.y) + margin});
+        boxes.push_back({std::min(a.x, b.x) - margin, std::max(a.x, b.x) + margin,
+                         std::min(a.y, b.y) - margin, std::max(a.y, b.y) + margin,
+                         static_cast<int>(edges.size())});
+        edges.push_back({a.x, a.y, b.x, b.y});
     };
     // Each line, and the edge back to its start that closes a subpath when
     // the outline is filled.
@@ -66,49 +124,76 @@ long long overlapping_edges(const ArtVpath* outline, double margin, long long ca
         add(outline[i - 1], outline[start]);
         start = i;
     }
-    if (edges.empty()) return 0;
+    EDGE_OVERLAPS found;
+    if (edges.empty()) return found;
     // The sweep runs along the outline's longer side: a line of text is wide
     // and low, and across it the edges of one or two letters are active at a
     // time rather than all of them.  The pairs counted are the same.
-    double x0 = edges[0].x0, x1 = edges[0].x1, y0 = edges[0].y0, y1 = edges[0].y1;
-    for (const BOX& e : edges) {
+    double x0 = boxes[0].x0, x1 = boxes[0].x1, y0 = boxes[0].y0, y1 = boxes[0].y1;
+    for (const BOX& e : boxes) {
         x0 = std::min(x0, e.x0);
         x1 = std::max(x1, e.x1);
         y0 = std::min(y0, e.y0);
         y1 = std::max(y1, e.y1);
     }
     if (x1 - x0 > y1 - y0) {
-        for (BOX& e : edges) e = {e.y0, e.y1, e.x0, e.x1};
+        for (BOX& e : boxes) e = {e.y0, e.y1, e.x0, e.x1, e.edge};
     }
-    std::sort(edges.begin(), edges.end(), [](const BOX& a, const BOX& b) { return a.y0 < b.y0; });
-    // `active` holds the edges that reach the sweep's current line.
+    std::sort(boxes.begin(), boxes.end(), [](const BOX& a, const BOX& b) { return a.y0 < b.y0; });
+    // `active` holds the edges that reach the sweep's current line; `along`
+    // the pairs of collinear edges whose boxes meet, each both ways round.
     std::vector<const BOX*> active;
-    long long pairs = 0;
-    for (const BOX& e : edges) {
+    std::vector<std::pair<int, int>> along;
+    for (const BOX& e : boxes) {
         std::erase_if(active, [&](const BOX* a) { return a->y1 < e.y0; });
-        for (const BOX* a : active)
-            if (a->x0 <= e.x1 && e.x0 <= a->x1 && ++pairs >= cap) return pairs;
+        for (const BOX* a : active) {
+            if (a->x0 > e.x1 || e.x0 > a->x1) continue;
+            if (collinear(edges[a->edge], edges[e.edge])) {
+                along.push_back({a->edge, e.edge});
+                along.push_back({e.edge, a->edge});
+            }
+            if (++found.pairs >= cap) break;
+        }
+        if (found.pairs >= cap) break;
         active.push_back(&e);
     }
-    return pairs;
+    found.most_stacked = 1;
+    std::sort(along.begin(), along.end());
+    for (size_t i = 0; i < along.size();) {
+        size_t j = i;
+        while (j < along.size() && along[j].first == along[i].first) ++j;
+        const std::span<const std::pair<int, int>> of_edge(along.data() + i, j - i);
+        found.most_stacked =
+            std::max(found.most_stacked, deepest_stack(edges, along[i].first, of_edge));
+        i = j;
+    }
+    return found;
 }
 
-long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap) {
+long long overlapping_edges(const ArtVpath* outline, double margin, long long cap) {
+    return edge_overlaps(outline, margin, cap).pairs;
+}
+
+EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap) {
     // Flattening loops for ages on huge or undefined coordinates and needs a
     // start: such paths are not drawn at all, so they have no edges here.
-    if (!path.items || path.count == 0) return 0;
-    if (path[0].code != ART_MOVETO && path[0].code != ART_MOVETO_OPEN) return 0;
+    if (!path.items || path.count == 0) return {};
+    if (path[0].code != ART_MOVETO && path[0].code != ART_MOVETO_OPEN) return {};
     // Only a curve's control points are read besides every end point.
     auto large = [](double c) { return !(std::fabs(c) <= kLargestFlattened); };
     for (int i = 0; i < path.count; ++i) {
         const ArtBpath& e = path[i];
-        if (large(e.x3) || large(e.y3)) return 0;
+        if (large(e.x3) || large(e.y3)) return {};
         if (e.code == ART_CURVETO && (large(e.x1) || large(e.y1) || large(e.x2) || large(e.y2)))
-            return 0;
+            return {};
     }
     struct VPATH_FREE {
         void operator()(ArtVpath* v) const { art_free(v); }
     };
     std::unique_ptr<ArtVpath, VPATH_FREE> flat(art_bez_path_to_vec(path.items, flatness));
-    return flat ? overlapping_edges(flat.get(), margin, cap) : 0;
+    return flat ? edge_overlaps(flat.get(), margin, cap) : EDGE_OVERLAPS{};
+}
+
+long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap) {
+    return edge_overlaps(path, flatness, margin, cap).pairs;
 }

@@ -37,6 +37,22 @@ constexpr long long kOverlapsCountedFrom = 201;
 // The edges that close its subpaths, as a fill adds them, count too.
 long long overlapping_edges(const ArtVpath* outline, double margin, long long cap);
 
+// Edges lying on one another (along one line, over one stretch of it):
+// libart's uncrossing loops forever on some nudges of six such edges, a line
+// drawn three times over.  A line drawn twice as a fill makes four; small
+// shapes standing side by side on a long edge make two.
+constexpr int kMaxStackedEdges = 4;
+
+struct EDGE_OVERLAPS {
+    long long pairs = 0;   // as overlapping_edges counts them, up to its cap
+    int most_stacked = 0;  // the most edges over one stretch of a line; 1 when none share one
+};
+
+// overlapping_edges, and the most edges that lie on one another among those
+// pairs (within a hundredth of a pixel), found on the same sweep.
+EDGE_OVERLAPS edge_overlaps(const ArtVpath* outline, double margin, long long cap);
+EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap);
+
 // The same for a path, flattened within `flatness`; 0 for a path without a
 // starting move or with coordinates beyond a million (nothing draws those:
 // the rasteriser refuses exactly these paths).

@@ -237,9 +237,11 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     PATH outline(2);
                     outline.reset();
                     errors.evaluate(s, outline, i, doc.template_name(i));
-                    if (!out.add_mask(prepare_outline(outline, s.get_width(), random,
-                                                      errors.edges_counted())))
-                        return false;
+                    OUTLINE prepared =
+                        prepare_outline(outline, s.get_width(), random, errors.edges_counted());
+                    if (prepared.stacked_edges)
+                        errors.outline_refused(i, doc.template_name(i), prepared.stacked_edges);
+                    if (!out.add_mask(std::move(prepared))) return false;
                 }
                 out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));
             }

@@ -86,15 +86,11 @@ bool degenerate(const ArtVpath* v) {
     return true;
 }
 
-// Uncrossing takes minutes on outlines far larger than any shape, or whose
-// edges pile up; they are not drawn (shape evaluation reports them with the
-// template's name).
-bool too_large(const ArtVpath* v, int width, bool edges_counted) {
+bool too_many_points(const ArtVpath* v) {
     long long n = 0;
     while (v[n].code != ART_END)
         if (++n > kMaxOutlinePoints) return true;
-    return !edges_counted && n >= kOverlapsCountedFrom &&
-           overlapping_edges(v, width / 2.0, kMaxOverlappingEdges) >= kMaxOverlappingEdges;
+    return false;
 }
 
 // A fill needs closed outlines: libart's fill takes an unclosed subpath's
@@ -228,8 +224,20 @@ OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool
     if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path))
         return outline;
     VPATH flat(art_bez_path_to_vec(path.items, kOutlineFlatness));
-    if (!flat || degenerate(flat.get()) || too_large(flat.get(), width, edges_counted))
-        return outline;
+    if (!flat || degenerate(flat.get())) return outline;
+    // Uncrossing takes minutes on outlines far larger than any shape, or
+    // whose edges pile up, and loops forever on some with edges lying on one
+    // another; they are not drawn.  Shape evaluation reports the large ones
+    // with the template's name, the caller the stacked ones.
+    if (too_many_points(flat.get())) return outline;
+    if (!edges_counted) {
+        const EDGE_OVERLAPS o = edge_overlaps(flat.get(), width / 2.0, kMaxOverlappingEdges);
+        if (o.pairs >= kMaxOverlappingEdges) return outline;
+        if (o.most_stacked > kMaxStackedEdges) {
+            outline.stacked_edges = o.most_stacked;
+            return outline;
+        }
+    }
     if (width == 0) flat = closed_outline(flat.get());
     outline.points = perturb(flat.get(), random);
     return outline;

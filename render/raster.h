@@ -32,14 +32,17 @@ struct OUTLINE {
     VPATH points;  // empty when the path draws nothing
     int width = 0;
     int wind = 0;
+    // When edges lying on one another refused the path: how many (more than
+    // kMaxStackedEdges), for the caller to report; else 0.
+    int stacked_edges = 0;
 };
 
 // Empty points when the path is empty, degenerate (every flattened point
 // within 1.0 of the first in x and y), unusable (coordinates not finite or
 // beyond kMaxCoordinate) or too costly to uncross (beyond kMaxOutlinePoints
-// flattened points, or kMaxOverlappingEdges pairs of overlapping edges at this
-// width).  edges_counted: the caller has already counted the path's
-// overlapping edges at this width and found fewer, as
+// flattened points, kMaxOverlappingEdges pairs of overlapping edges at this
+// width, or more than kMaxStackedEdges edges lying on one another).  edges_counted: the caller has
+// already counted the path's overlapping edges at this width and found fewer, as
 // EVALUATION_ERRORS::edges_counted() tells.  Takes two numbers from random
 // per point.
 OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random,

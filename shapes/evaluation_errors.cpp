@@ -24,10 +24,13 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
                     " a shape may have";
     } else if (points >= kOverlapsCountedFrom) {
         edges_counted_ = true;
-        if (overlapping_edges(out, kOutlineFlatness, s.get_width() / 2.0, kMaxOverlappingEdges) >=
-            kMaxOverlappingEdges)
+        const EDGE_OVERLAPS o =
+            edge_overlaps(out, kOutlineFlatness, s.get_width() / 2.0, kMaxOverlappingEdges);
+        if (o.pairs >= kMaxOverlappingEdges)
             too_large = "the outline's edges overlap in more than " +
                         std::to_string(kMaxOverlappingEdges) + " pairs";
+        else if (o.most_stacked > kMaxStackedEdges)
+            too_large = stacked_edges_problem(o.most_stacked);
     }
     if (!too_large.empty()) {
         note(shape_index, template_name, kPathTooLong, too_large + "; the shape draws nothing");
@@ -35,6 +38,18 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
         ok = false;
     }
     return ok;
+}
+
+void EVALUATION_ERRORS::outline_refused(int shape_index, const std::string& template_name,
+                                        int stacked_edges) {
+    note(shape_index, template_name, kPathTooLong,
+         stacked_edges_problem(stacked_edges) + "; the shape draws nothing");
+}
+
+std::string stacked_edges_problem(int stacked_edges) {
+    return "the outline has " + std::to_string(stacked_edges) +
+           " edges lying on one another, more than the " + std::to_string(kMaxStackedEdges) +
+           " a shape may have";
 }
 
 void EVALUATION_ERRORS::note(int shape_index, const std::string& template_name, int kind,

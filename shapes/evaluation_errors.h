@@ -15,6 +15,9 @@ struct EVAL_ERROR {
     std::string message;  // the error's what(): the fuller text where there is one
 };
 
+// "the outline has N edges lying on one another, more than ... a shape may have".
+std::string stacked_edges_problem(int stacked_edges);
+
 // The one way callers evaluate shapes: a language error never escapes, the
 // path keeps what was appended before it, and each template's error is kept
 // once however many frames or shapes hit it.
@@ -32,6 +35,10 @@ class EVALUATION_ERRORS {
     // on): a path it left in place then has fewer than kMaxOverlappingEdges,
     // and the rasteriser need not count them again.
     bool edges_counted() const { return edges_counted_; }
+
+    // Notes, as evaluate would, that the rasteriser refused the shape's
+    // outline for stacked_edges edges lying on one another.
+    void outline_refused(int shape_index, const std::string& template_name, int stacked_edges);
 
   private:
     void note(int shape_index, const std::string& template_name, int kind, std::string message);

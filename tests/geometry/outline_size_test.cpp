@@ -100,4 +100,50 @@ TEST(OverlappingEdges, CountsEveryPairWhicheverWayTheOutlineRuns) {
     }
 }
 
+// Closed subpaths given as point lists; each is closed back to its start.
+std::vector<ArtVpath> outline_of(const std::vector<std::vector<PNT>>& subpaths) {
+    std::vector<ArtVpath> v;
+    for (const std::vector<PNT>& s : subpaths)
+        for (size_t k = 0; k < s.size(); ++k)
+            v.push_back({k == 0 ? ART_MOVETO : ART_LINETO, s[k].x, s[k].y});
+    v.push_back({ART_END, 0, 0});
+    return v;
+}
+
+TEST(EdgeOverlaps, FindsEdgesLyingOnOneAnother) {
+    const std::vector<PNT> line = {{5, 5}, {9, 9}};  // as a fill: there and back again
+    struct Case {
+        const char* name;
+        std::vector<std::vector<PNT>> subpaths;
+        int most_stacked;
+    } cases[] = {
+        {"a triangle", {{{0, 0}, {10, 0}, {0, 10}}}, 1},
+        {"a line", {line}, 2},
+        {"a line twice", {line, line}, 4},
+        {"a line three times", {line, line, line}, 6},
+        {"nudged a thousandth", {line, {{5.001, 5}, {9.001, 9}}, {{5, 5.001}, {9, 9.001}}}, 6},
+        {"a tenth apart", {line, {{5.1, 5}, {9.1, 9}}, {{5.2, 5}, {9.2, 9}}}, 2},
+        {"end to end on one line", {line, {{9, 9}, {13, 13}}, {{13, 13}, {17, 17}}}, 2},
+        {"crossing", {line, {{5, 9}, {9, 5}}, {{7, 5}, {7, 9}}}, 2},
+        {"half over another", {{{0, 0}, {10, 0}, {10, 5}}, {{5, 0}, {15, 0}, {15, -5}}}, 2},
+        {"three shapes standing on one edge",
+         {{{0, 0}, {30, 0}, {30, -9}},
+          {{1, 0}, {9, 0}, {5, 5}},
+          {{11, 0}, {19, 0}, {15, 5}},
+          {{21, 0}, {29, 0}, {25, 5}}},
+         2},
+        {"three shapes over one stretch",
+         {{{0, 0}, {30, 0}, {30, -9}}, {{1, 0}, {9, 0}, {5, 5}}, {{2, 0}, {8, 0}, {5, 6}}},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ArtVpath> v = outline_of(c.subpaths);
+        EXPECT_EQ(edge_overlaps(v.data(), 0, 1LL << 40).most_stacked, c.most_stacked);
+        // The pairs are those overlapping_edges counts.
+        EXPECT_EQ(edge_overlaps(v.data(), 1, 1LL << 40).pairs,
+                  overlapping_edges(v.data(), 1, 1LL << 40));
+    }
+}
+
 }  // namespace

@@ -192,6 +192,30 @@ TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
     EXPECT_GT(coverage(m), 1000 * 9);
 }
 
+// A line drawn three times over makes six edges lying on one another; libart's
+// uncrossing looped forever on some nudges of them.  Twice over still draws.
+TEST(DrawMask, OutlinesWithEdgesLyingOnOneAnotherAreNotDrawn) {
+    auto lines = [](int copies) {
+        PATH p;
+        p.reset();
+        for (int i = 0; i < copies; ++i) {
+            p.move_to({5, 5});
+            p.line_to({9, 9});
+        }
+        square(p, 20, 20, 40, 40);
+        return p;
+    };
+    RAND_SEQUENCE random;
+    EXPECT_EQ(prepare_outline(lines(2), 0, random).stacked_edges, 0);
+    EXPECT_TRUE(prepare_outline(lines(2), 0, random).points);
+    const OUTLINE refused = prepare_outline(lines(3), 0, random);
+    EXPECT_EQ(refused.stacked_edges, 6);
+    EXPECT_FALSE(refused.points);
+    IMAGE m = blank_mask();
+    EXPECT_TRUE(draw_mask(lines(3), m, 0).empty());
+    EXPECT_EQ(coverage(m), 0);
+}
+
 TEST(DrawMask, WindingRuleDecidesDoublyCoveredArea) {
     // Two overlapping squares in one path, drawn the same way round.
     for (int wind : {2, 0}) {

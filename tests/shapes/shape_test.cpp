@@ -271,12 +271,22 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     EXPECT_EQ(out.count, 4);
     EXPECT_FALSE(errors.edges_counted());  // too few points to be worth counting
 
-    // 64 copies: counted, and few enough pairs to draw.
+    // 64 copies have few enough pairs, but their edges lie on one another.
     code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
     for (int i = 0; i < 6; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
     FSHAPE_TPL fewer = make_template(1, 1, "", code + " T POLYDRAW");
-    EXPECT_TRUE(evaluate_at(fewer, 5, "Fewer"));
-    EXPECT_EQ(out.count, 4 * 64);
+    EXPECT_FALSE(evaluate_at(fewer, 5, "Fewer"));
+    EXPECT_EQ(out.count, 0);
+    EXPECT_TRUE(errors.edges_counted());
+    ASSERT_EQ(errors.errors.size(), 3u);
+    EXPECT_NE(errors.errors[2].message.find("the outline has 64 edges lying on one another"),
+              std::string::npos)
+        << errors.errors[2].message;
+
+    // A line of text: counted, and drawn.
+    FSHAPE_TPL text = make_template(1, 1, "", "P0 ZHABA");
+    EXPECT_TRUE(evaluate_at(text, 6, "Text"));
+    EXPECT_GT(out.count, 200);
     EXPECT_TRUE(errors.edges_counted());
 }
 
