@@ -18,7 +18,9 @@
 // tamlor-batch runs of the demo took about twice as long: over six sessions
 // of 25 to 40 alternating runs on the development machine (two cores), the
 // old renderer's median time was 1.89 to 2.18 times the new one's (147 ms
-// against 73 ms in the quietest).  scripts/batch-speed compares builds so.
+// against 73 ms in the quietest), and 1.97 to 2.02 once outlines were
+// checked for edges lying on one another.  scripts/batch-speed compares
+// builds so.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
