@@ -193,7 +193,3 @@ EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, lo
     std::unique_ptr<ArtVpath, VPATH_FREE> flat(art_bez_path_to_vec(path.items, flatness));
     return flat ? edge_overlaps(flat.get(), margin, cap) : EDGE_OVERLAPS{};
 }
-
-long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap) {
-    return edge_overlaps(path, flatness, margin, cap).pairs;
-}

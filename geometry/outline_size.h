@@ -51,9 +51,8 @@ struct EDGE_OVERLAPS {
 // overlapping_edges, and the most edges that lie on one another among those
 // pairs (within a hundredth of a pixel), found on the same sweep.
 EDGE_OVERLAPS edge_overlaps(const ArtVpath* outline, double margin, long long cap);
-EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap);
 
-// The same for a path, flattened within `flatness`; 0 for a path without a
-// starting move or with coordinates beyond a million (nothing draws those:
+// The same for a path, flattened within `flatness`; nothing for a path without
+// a starting move or with coordinates beyond a million (nothing draws those:
 // the rasteriser refuses exactly these paths).
-long long overlapping_edges(const PATH& path, double flatness, double margin, long long cap);
+EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap);

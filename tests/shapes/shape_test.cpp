@@ -228,11 +228,13 @@ TEST(EvaluationErrors, KeepsThePathAndRecordsEachTemplateOnce) {
 }
 
 TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
-    // One triangle drawn 4,096 times over: some 400 bytes of code.
-    std::string code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
-    for (int i = 0; i < 12; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
-    code += " T POLYDRAW";
-    FSHAPE_TPL many = make_template(1, 1, "", code);
+    // One triangle drawn 2^doublings times over.
+    auto triangle_copies = [](int doublings) {
+        std::string code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
+        for (int i = 0; i < doublings; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
+        return make_template(1, 1, "", code + " T POLYDRAW");
+    };
+    FSHAPE_TPL many = triangle_copies(12);  // 4,096 copies: some 400 bytes of code
     FSHAPE_TPL one = make_template(1, 1, "", "[ 100,100,6 300,100,2 200,300,2 ] POLYDRAW");
     EVALUATION_ERRORS errors;
     PATH out(2);
@@ -255,9 +257,7 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
         << errors.errors[0].message;
 
     // 512 copies have few points, but their edges pile up just as badly.
-    code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
-    for (int i = 0; i < 9; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
-    FSHAPE_TPL piled = make_template(1, 1, "", code + " T POLYDRAW");
+    FSHAPE_TPL piled = triangle_copies(9);
     EXPECT_FALSE(evaluate_at(piled, 4, "Pile"));
     EXPECT_EQ(out.count, 0);
     // The renderer relies on a counted outline being one it may uncross.
@@ -272,9 +272,7 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     EXPECT_FALSE(errors.edges_counted());  // too few points to be worth counting
 
     // 64 copies have few enough pairs, but their edges lie on one another.
-    code = "[ 100,100,6 300,100,2 200,300,2 ] T=";
-    for (int i = 0; i < 6; ++i) code += " ( T POLYDRAW T POLYDRAW ) T=";
-    FSHAPE_TPL fewer = make_template(1, 1, "", code + " T POLYDRAW");
+    FSHAPE_TPL fewer = triangle_copies(6);
     EXPECT_FALSE(evaluate_at(fewer, 5, "Fewer"));
     EXPECT_EQ(out.count, 0);
     EXPECT_TRUE(errors.edges_counted());
