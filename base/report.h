@@ -40,6 +40,12 @@ class REPORT {
   public:
     virtual ~REPORT() = default;
     virtual void report(const REPORT_ITEM& item) = 0;
+    // The problems one piece of work met (a load, a batch run, the start-up
+    // files), handed on together once it is over: a sink that shows them to
+    // a person shows them at once instead of one after another.
+    virtual void report_all(const std::vector<REPORT_ITEM>& items) {
+        for (const REPORT_ITEM& item : items) report(item);
+    }
     void report(std::string file, int line, std::string text) {
         report(REPORT_ITEM(std::move(file), line, std::move(text)));
     }

@@ -13,7 +13,6 @@
 
 #include "editor/background_image.h"
 #include "editor/logic/command_ids.h"
-#include "editor/logic/startup_reports.h"
 #include "editor/logic/view_paint.h"
 #include "editor/message_box_report.h"
 #include "render/batch.h"
@@ -51,16 +50,7 @@ CChildView::CChildView(QWidget* parent, REPORT* messages)
 CChildView::~CChildView() = default;
 
 void CChildView::show_startup_reports() {
-    for (const std::vector<REPORT_ITEM>& group : startup_message_groups(startup_reports_.items)) {
-        if (group.size() == 1 && group.front().line == 0) {
-            // A start-up file that could not be read: its own text, as it stands.
-            messages_.report("", 0, group.front().text);
-            continue;
-        }
-        QString text = tr("The template file has errors:");
-        for (const REPORT_ITEM& item : group) text += '\n' + QString::fromStdString(item.format());
-        messages_.report("", 0, text.toStdString());
-    }
+    messages_.report_all(startup_reports_.items);
     startup_reports_.items.clear();
 }
 
@@ -75,8 +65,12 @@ bool CChildView::on_command(int id) {
 int CChildView::on_create(const QString& batch_file) {
     if (batch_file.isEmpty()) return -1;
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
-    return static_cast<int>(
-        run_batch(model_.doc, batch_file.toStdString(), messages_, CONSOLE_PROGRESS(stdout)));
+    // Shown together at the end: a batch of many bad lines is one box.
+    COLLECTING_REPORT problems;
+    const BATCH_STATUS status =
+        run_batch(model_.doc, batch_file.toStdString(), problems, CONSOLE_PROGRESS(stdout));
+    messages_.report_all(problems.items);
+    return static_cast<int>(status);
 }
 
 void CChildView::on_load_background() {

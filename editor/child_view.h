@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/report.h"
 #include "editor/logic/view_host.h"
 #include "editor/logic/view_model.h"
-#include "base/report.h"
 
 class EditDlg;
 class QScrollBar;
@@ -55,6 +55,18 @@ class CChildView : public QWidget, public VIEW_HOST {
     bool save_sequence();
     // Whether the keyframes changed since the last save or load.
     bool has_unsaved_changes() { return model_.unsaved_changes(); }
+    // Before the document is replaced or the editor closes: with unsaved
+    // changes, asks whether to save them.  True when the caller may go on
+    // (saved, discarded, or nothing to lose); false when the author
+    // cancelled or the save failed.
+    bool settle_unsaved_work();
+    // Loads a sequence file after settling unsaved work; problems in one box.
+    void open_sequence(const QString& path);
+    // Closing while a briefing renders: asks whether to cancel it.  True when
+    // no render runs; false otherwise (on yes the render is cancelled and
+    // the window closes once it has stopped).
+    bool end_render_to_close();
+    bool rendering() const { return render_progress_ != nullptr; }
 
     // VIEW_HOST
     void redraw() override;
@@ -114,4 +126,6 @@ class CChildView : public QWidget, public VIEW_HOST {
     EditDlg* key_editor_ = nullptr;
     RenderDlg* briefing_dialog_ = nullptr;
     QTimer playback_timer_;
+    class QProgressDialog* render_progress_ = nullptr;  // while a briefing renders
+    bool close_after_render_ = false;
 };

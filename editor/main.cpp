@@ -1,5 +1,6 @@
 // tamlor: the desktop editor for animated briefing maps.  With a batch file
 // it renders the sequences the file names instead, then ends.
+#include <QMessageBox>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -38,6 +39,18 @@ const char kHelp[] =
     "TAMLOR_LANG=ru tamlor.  Qt's own buttons and dialogs follow where the\n"
     "system has Qt's translations.\n";
 
+// The author started a window, so is told in one too.  What was read has
+// been freed by now; a box may still fail for want of memory, and the
+// message on standard error stands then.
+void show_out_of_memory(const QString& what) {
+    try {
+        QMessageBox::critical(
+            nullptr, QApplication::applicationDisplayName(),
+            QCoreApplication::translate("main", "Not enough memory while reading %1.").arg(what));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
             batch_file.isEmpty() ? QStringLiteral("template.set and the sequence") : batch_file;
         std::fprintf(stderr, "tamlor: not enough memory while reading %s\n",
                      what.toLocal8Bit().constData());
+        show_out_of_memory(what);
         return 1;
     }
 }

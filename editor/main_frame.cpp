@@ -183,17 +183,9 @@ bool CMainFrame::event(QEvent* event) {
 // Work not yet saved is not lost on a stray click: the author is asked
 // first.  A batch run never asks.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (batch_status_ < 0 && view_->has_unsaved_changes()) {
-        QMessageBox question(QMessageBox::Question, windowTitle(),
-                             tr("The animation has changes that are not saved. Save them?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Save);
-        const int answer = question.exec();
-        if (answer == QMessageBox::Cancel ||
-            (answer == QMessageBox::Save && !view_->save_sequence())) {
-            event->ignore();
-            return;
-        }
+    if (batch_status_ < 0 && (!view_->end_render_to_close() || !view_->settle_unsaved_work())) {
+        event->ignore();
+        return;
     }
     view_->key_editor()->hide();
     QMainWindow::closeEvent(event);

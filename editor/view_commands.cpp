@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <algorithm>
+#include <utility>
 
 #include "editor/child_view.h"
 #include "editor/dialogs/edit_dlg.h"
@@ -16,6 +18,7 @@
 #include "editor/dialogs/render_dlg.h"
 #include "editor/dialogs/shape_dialogs.h"
 #include "editor/logic/command_ids.h"
+#include "editor/render_lock.h"
 #include "render/batch.h"
 #include "render/briefing.h"
 
@@ -176,8 +179,21 @@ bool CChildView::save_sequence() {
     return model_.save_sequence(file_path(dialog.selectedFiles().constFirst()));
 }
 
+bool CChildView::settle_unsaved_work() {
+    if (!has_unsaved_changes()) return true;
+    model_.stop();  // the question is about a still picture
+    QMessageBox question(QMessageBox::Question, window()->windowTitle(),
+                         tr("The animation has changes that are not saved. Save them?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Save);
+    const int answer = question.exec();
+    if (answer == QMessageBox::Cancel) return false;
+    return answer == QMessageBox::Discard || save_sequence();
+}
+
 void CChildView::on_load_sequence() {
     model_.stop();
+    if (!settle_unsaved_work()) return;
     QFileDialog dialog(this, QString(), QString(),
                        sequence_filter() + ";;" + tr("All Files") + " (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -185,6 +201,11 @@ void CChildView::on_load_sequence() {
     dialog.setDefaultSuffix("kfs");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     model_.load_sequence(file_path(dialog.selectedFiles().constFirst()));
+}
+
+void CChildView::open_sequence(const QString& path) {
+    if (!settle_unsaved_work()) return;
+    model_.load_sequence(file_path(path));
 }
 
 void CChildView::on_create_briefing() {
@@ -202,11 +223,12 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
     if (!path.empty() && !make_folders(path, messages_)) return;
     QProgressDialog progress(tr("Precalculating animation ..."), tr("Cancel"), 0, 0, this);
     progress.setWindowTitle(tr("Create briefing"));
-    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.show();
+    RenderLock lock(progress);
+    render_progress_ = &progress;
     COLLECTING_REPORT problems;
     const bool written =
         render_briefing(model_.doc, path, p1, p2, p3, problems, [&progress](int done, int total) {
@@ -218,6 +240,10 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
         });
+    render_progress_ = nullptr;
+    // The author asked to close while it ran: the window goes once this returns.
+    if (std::exchange(close_after_render_, false))
+        QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
     const bool cancelled = progress.wasCanceled();
     progress.close();
 
@@ -233,5 +259,18 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
         Q_EMIT status_message(tr("Briefing cancelled; its files were removed"));
         return;
     }
-    for (const REPORT_ITEM& item : problems.items) messages_.report(item);
+    messages_.report_all(problems.items);
+}
+
+bool CChildView::end_render_to_close() {
+    if (!render_progress_) return true;
+    QMessageBox question(QMessageBox::Question, window()->windowTitle(),
+                         tr("A briefing is being created. Cancel it and close?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes && render_progress_) {
+        close_after_render_ = true;
+        render_progress_->cancel();
+    }
+    return false;
 }

@@ -93,7 +93,7 @@
     <name>CChildView</name>
     <message>
         <source>The template file has errors:</source>
-        <translation>Die Vorlagendatei enthält Fehler:</translation>
+        <translation type="vanished">Die Vorlagendatei enthält Fehler:</translation>
     </message>
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
@@ -134,6 +134,14 @@
     <message>
         <source>Briefing cancelled; its files were removed</source>
         <translation>Briefing abgebrochen; seine Dateien wurden entfernt</translation>
+    </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>A briefing is being created. Cancel it and close?</source>
+        <translation>Ein Briefing wird gerade erstellt. Abbrechen und schließen?</translation>
     </message>
 </context>
 <context>
@@ -449,7 +457,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>The animation has changes that are not saved. Save them?</source>
-        <translation>Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
+        <translation type="vanished">Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
     </message>
 </context>
 <context>
@@ -526,6 +534,23 @@ Statusleiste</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxReport</name>
+    <message numerus="yes">
+        <source>%n problems:</source>
+        <translation>
+            <numerusform>%n Problem:</numerusform>
+            <numerusform>%n Probleme:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (see the details).</source>
+        <translation>
+            <numerusform>... und %n weiteres (siehe Details).</numerusform>
+            <numerusform>... und %n weitere (siehe Details).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoveDlg</name>
     <message>
         <source>   Change Keyframe?</source>
@@ -574,6 +599,14 @@ Statusleiste</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The second part cannot begin before the first one (frame %1).</source>
+        <translation>Der zweite Teil kann nicht vor dem ersten (Frame %1) beginnen.</translation>
+    </message>
+    <message>
+        <source>The third part cannot begin before the second one (frame %1).</source>
+        <translation>Der dritte Teil kann nicht vor dem zweiten (Frame %1) beginnen.</translation>
+    </message>
 </context>
 <context>
     <name>TrblDlg</name>
@@ -612,6 +645,13 @@ Statusleiste</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Not enough memory while reading %1.</source>
+        <translation>Nicht genug Speicher beim Lesen von %1.</translation>
     </message>
 </context>
 </TS>

@@ -93,7 +93,7 @@
     <name>CChildView</name>
     <message>
         <source>The template file has errors:</source>
-        <translation>Le fichier de modèles contient des erreurs :</translation>
+        <translation type="vanished">Le fichier de modèles contient des erreurs :</translation>
     </message>
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
@@ -134,6 +134,14 @@
     <message>
         <source>Briefing cancelled; its files were removed</source>
         <translation>Briefing annulé ; ses fichiers ont été supprimés</translation>
+    </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>L&apos;animation contient des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>A briefing is being created. Cancel it and close?</source>
+        <translation>Un briefing est en cours de création. L&apos;annuler et fermer ?</translation>
     </message>
 </context>
 <context>
@@ -449,7 +457,7 @@ StatusBar</translation>
     </message>
     <message>
         <source>The animation has changes that are not saved. Save them?</source>
-        <translation>L&apos;animation contient des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation type="vanished">L&apos;animation contient des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -526,6 +534,23 @@ StatusBar</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxReport</name>
+    <message numerus="yes">
+        <source>%n problems:</source>
+        <translation>
+            <numerusform>%n problème :</numerusform>
+            <numerusform>%n problèmes :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (see the details).</source>
+        <translation>
+            <numerusform>... et %n autre (voir les détails).</numerusform>
+            <numerusform>... et %n autres (voir les détails).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoveDlg</name>
     <message>
         <source>   Change Keyframe?</source>
@@ -574,6 +599,14 @@ StatusBar</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The second part cannot begin before the first one (frame %1).</source>
+        <translation>La deuxième partie ne peut pas commencer avant la première (image %1).</translation>
+    </message>
+    <message>
+        <source>The third part cannot begin before the second one (frame %1).</source>
+        <translation>La troisième partie ne peut pas commencer avant la deuxième (image %1).</translation>
+    </message>
 </context>
 <context>
     <name>TrblDlg</name>
@@ -612,6 +645,13 @@ StatusBar</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Not enough memory while reading %1.</source>
+        <translation>Mémoire insuffisante pour lire %1.</translation>
     </message>
 </context>
 </TS>

@@ -93,7 +93,7 @@
     <name>CChildView</name>
     <message>
         <source>The template file has errors:</source>
-        <translation>В файле шаблонов есть ошибки:</translation>
+        <translation type="vanished">В файле шаблонов есть ошибки:</translation>
     </message>
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
@@ -134,6 +134,14 @@
     <message>
         <source>Briefing cancelled; its files were removed</source>
         <translation>Создание брифинга отменено; его файлы удалены</translation>
+    </message>
+    <message>
+        <source>The animation has changes that are not saved. Save them?</source>
+        <translation>В анимации есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>A briefing is being created. Cancel it and close?</source>
+        <translation>Идёт создание брифинга. Отменить его и закрыть?</translation>
     </message>
 </context>
 <context>
@@ -449,7 +457,7 @@ StatusBar</translation>
     </message>
     <message>
         <source>The animation has changes that are not saved. Save them?</source>
-        <translation>В анимации есть несохранённые изменения. Сохранить их?</translation>
+        <translation type="vanished">В анимации есть несохранённые изменения. Сохранить их?</translation>
     </message>
 </context>
 <context>
@@ -526,6 +534,25 @@ StatusBar</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxReport</name>
+    <message numerus="yes">
+        <source>%n problems:</source>
+        <translation>
+            <numerusform>%n проблема:</numerusform>
+            <numerusform>%n проблемы:</numerusform>
+            <numerusform>%n проблем:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (see the details).</source>
+        <translation>
+            <numerusform>... и ещё %n (см. подробности).</numerusform>
+            <numerusform>... и ещё %n (см. подробности).</numerusform>
+            <numerusform>... и ещё %n (см. подробности).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoveDlg</name>
     <message>
         <source>   Change Keyframe?</source>
@@ -574,6 +601,14 @@ StatusBar</translation>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The second part cannot begin before the first one (frame %1).</source>
+        <translation>Вторая часть не может начинаться раньше первой (кадр %1).</translation>
+    </message>
+    <message>
+        <source>The third part cannot begin before the second one (frame %1).</source>
+        <translation>Третья часть не может начинаться раньше второй (кадр %1).</translation>
+    </message>
 </context>
 <context>
     <name>TrblDlg</name>
@@ -612,6 +647,13 @@ StatusBar</translation>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Not enough memory while reading %1.</source>
+        <translation>Недостаточно памяти для чтения %1.</translation>
     </message>
 </context>
 </TS>

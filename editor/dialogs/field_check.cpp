@@ -14,8 +14,7 @@ QString number_text(double value) {
 
 template <class Number>
 std::optional<Number> refuse_with(QLineEdit& box, const QString& message) {
-    QMessageBox::warning(box.window(), QGuiApplication::applicationDisplayName(), message);
-    refuse(box);
+    refuse(box, message);
     return std::nullopt;
 }
 
@@ -35,6 +34,11 @@ std::optional<Number> in_range(QLineEdit& box, long long value, Number low, Numb
 void refuse(QLineEdit& box) {
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
+}
+
+void refuse(QLineEdit& box, const QString& message) {
+    QMessageBox::warning(box.window(), QGuiApplication::applicationDisplayName(), message);
+    refuse(box);
 }
 
 std::optional<int> read_int(QLineEdit& box, int low, int high) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 class QLineEdit;
+class QString;
 
 // Reading the numbers of edit boxes when a dialog is confirmed.  A box that
 // does not hold an allowed value is refused: a message says what is allowed,
@@ -14,3 +15,5 @@ std::optional<double> read_double(QLineEdit& box, double low, double high);
 
 // Puts the focus back on the box with its text selected, without a message.
 void refuse(QLineEdit& box);
+// Tells the author what is wrong with the box, then refuses it.
+void refuse(QLineEdit& box, const QString& message);

@@ -102,14 +102,19 @@ void RenderDlg::accept() {
     const unsigned bound2 = *new_part1 == 0 ? 0 : above3 > 0 ? above3 : end;
     const auto new_part2 = read_unsigned(*part2_box(), 0, bound2);
     if (!new_part2) return;
-    // A second partition before the first is refused without a message: the
-    // focus on the box says which one to change.
+    // Parts begin in order: each after the one before it.
     if (*new_part1 > 0 && *new_part2 != 0 && *new_part2 < *new_part1) {
-        refuse(*part2_box());
+        refuse(*part2_box(),
+               tr("The second part cannot begin before the first one (frame %1).").arg(*new_part1));
         return;
     }
     const auto new_part3 = read_unsigned(*part3_box(), 0, *new_part2 > 0 ? end : 0);
     if (!new_part3) return;
+    if (*new_part3 != 0 && *new_part3 < *new_part2) {
+        refuse(*part3_box(),
+               tr("The third part cannot begin before the second one (frame %1).").arg(*new_part2));
+        return;
+    }
 
     path = path_box_->text();
     part1 = *new_part1;

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "animation/pose.h"
+#include "animation/sequence_file.h"
 #include "editor/logic/view_model.h"
 
 bool parse_frame_text(const std::string& text, int& frame) {
@@ -47,15 +48,43 @@ void VIEW_MODEL::sync_key_editor() {
 void VIEW_MODEL::write_frame_field() {
     const std::string text = std::to_string(key_editor.frame);
     if (text != key_editor.frame_text) {
-        typed_frame(text);
+        show_frame_text(text);
     } else {
         host_.show_key_editor(key_editor);
     }
 }
 
-// A frame chosen in the box poses every shape there, but current_frame (where
-// edits are stored) stays: the next sync_view writes it back into the box.
+// A number the author types moves the editor there, as the slider's end of
+// move does: edits made next are stored at the frame on screen, never into a
+// keyframe that is not shown.
 void VIEW_MODEL::typed_frame(const std::string& text) {
+    int frame = 0;
+    if (!parse_frame_text(text, frame)) {
+        show_frame_text(text);
+        return;
+    }
+    // No keyframe can lie beyond the last frame a sequence holds.
+    go_to_frame(std::min(frame, kMaxSequenceFrame), text);
+}
+
+void VIEW_MODEL::go_to_frame(int frame, const std::string& text) {
+    KEY_EDITOR& e = key_editor;
+    doc.current_frame = frame;
+    for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, frame);
+    e.frame_text = text;
+    e.frame = frame;
+    e.is_key = doc.frames.contains(doc.selected, frame);
+    if (doc.frames.has_keys(doc.selected)) e.thumb = std::clamp(frame, e.minimum, e.maximum);
+    if (const FSHAPE* shape = selected_shape())
+        host_.set_param_bar_positions(param_positions(*shape));
+    host_.redraw();
+    host_.show_key_editor(e);
+}
+
+// A number written into the box by sync_view poses every shape there that
+// the slider reaches, but current_frame (where edits are stored) is the
+// caller's to set.
+void VIEW_MODEL::show_frame_text(const std::string& text) {
     KEY_EDITOR& e = key_editor;
     e.frame_text = text;
     int frame = 0;

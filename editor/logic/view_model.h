@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "animation/sequence_document.h"
+#include "base/image.h"
 #include "editor/logic/key_editor.h"
 #include "editor/logic/view_host.h"
-#include "base/image.h"
 #include "shapes/evaluation_errors.h"
 
 // The editing view's document and rules, without any window: what a press,
@@ -90,8 +90,8 @@ class VIEW_MODEL {
     // Ends a running playback where it stands.
     void stop();
 
-    // The keyframe editor's controls.  typed_frame: the frame box now holds
-    // text (typed, or written by sync_view).
+    // The keyframe editor's controls.  typed_frame: the author typed text
+    // into the frame box; a number there moves the editor to that frame.
     void typed_frame(const std::string& text);
     void slider_page(bool towards_end);
     void slider_dragged(int position);
@@ -119,9 +119,13 @@ class VIEW_MODEL {
     void end_playback();
     void sync_param_bars();
     void sync_key_editor();
-    // Writes key_editor.frame into the frame box; a changed text is handled
-    // as a typed frame.
+    // Writes key_editor.frame into the frame box; a changed text is shown
+    // with show_frame_text.
     void write_frame_field();
+    void show_frame_text(const std::string& text);
+    // Stands the editor at frame: every shape posed there, the bars and the
+    // keyframe editor following; text is what the frame box shows.
+    void go_to_frame(int frame, const std::string& text);
     std::vector<int> param_positions(const FSHAPE& shape) const;
 };
 

@@ -31,6 +31,16 @@ FSHAPE& keyed(SEQUENCE_DOCUMENT& doc, const std::string& name, const SHAPE_KEY& 
     return s;
 }
 
+// Records what would be shown, box by box.
+struct BoxedReport : REPORT {
+    std::vector<std::vector<REPORT_ITEM>> boxes;
+    void report(const REPORT_ITEM& item) override { boxes.push_back({item}); }
+    void report_all(const std::vector<REPORT_ITEM>& items) override {
+        if (!items.empty()) boxes.push_back(items);
+    }
+    using REPORT::report;
+};
+
 // A view of a fixed size, shown on its own, reporting into messages.
 struct ShownView {
     COLLECTING_REPORT messages;
@@ -189,14 +199,14 @@ class ChildViewTest : public QObject {
                      "TEMPLATE Good\n2\n\nP0 MOVETO P1 LINETO\n\n"
                      "TEMPLATE Worse\n2\n+\n\nP0 MOVETO\n\nTEMPLATE Counts\n2 5\n\nP0 MOVETO\n");
         std::filesystem::remove(folder.file("strlng.ini"));
-        COLLECTING_REPORT messages;
+        BoxedReport messages;
         CChildView view(nullptr, &messages);
-        QCOMPARE(messages.items.size(), 2u);
-        const QString listed = QString::fromStdString(messages.items[0].text);
-        QVERIFY2(listed.contains("Worse") && listed.contains(":6") && listed.contains("Counts") &&
-                     listed.contains(":13"),
-                 qPrintable(listed));
-        QCOMPARE(messages.items[1].text, std::string("Error loading string file"));
+        QCOMPARE(messages.boxes.size(), 1u);  // every problem in one box
+        const std::vector<REPORT_ITEM>& box = messages.boxes[0];
+        QCOMPARE(box.size(), 3u);
+        QVERIFY(box[0].text.find("Worse") != std::string::npos && box[0].line == 6);
+        QVERIFY(box[1].text.find("Counts") != std::string::npos && box[1].line == 13);
+        QVERIFY2(box[2].text.starts_with("Error loading string file"), box[2].text.c_str());
     }
 
     void batch_mode_renders_and_closes() {
@@ -216,12 +226,15 @@ class ChildViewTest : public QObject {
         QVERIFY(std::filesystem::file_size(folder.file("out/first/part0.dat")) > 0);
         QVERIFY(std::filesystem::file_size(folder.file("out/first/part1.off")) > 0);
 
-        COLLECTING_REPORT messages;  // in-process: bad lines reach the message sink
-        folder.write("bad.batch", "out/x\n");
+        BoxedReport messages;  // in-process: bad lines reach the message sink, in one box
+        std::string lines;
+        for (int i = 0; i < 200; ++i) lines += "out/x" + std::to_string(i) + "\n";
+        folder.write("bad.batch", lines);
         CMainFrame frame(QString::fromStdString(folder.file("bad.batch")), &messages);
         QCOMPARE(frame.batch_status(), 1);
-        QCOMPARE(messages.items.size(), 1u);
-        QCOMPARE(messages.items[0].text, std::string("Bad batchfile line:\nout/x"));
+        QCOMPARE(messages.boxes.size(), 1u);
+        QCOMPARE(messages.boxes[0].size(), 200u);
+        QCOMPARE(messages.boxes[0][0].text, std::string("Bad batchfile line:\nout/x0"));
         bool closed = false;
         frame.installEventFilter(this);
         connect(this, &ChildViewTest::closing, [&closed] { closed = true; });

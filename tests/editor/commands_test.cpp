@@ -1,5 +1,7 @@
 // The editor's commands driven through the main window: menus, keys and
 // tool-bar buttons open the real dialogs, which the test answers.
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -206,11 +208,12 @@ class CommandsTest : public QObject {
         QTest::mouseClick(editor.key_box(), Qt::LeftButton);  // only shows
         QVERIFY(editor.key_box()->isChecked());
 
-        // A number typed in the box poses the shapes there but keeps the frame.
+        // A number typed in the box moves the editor there: the shapes are
+        // posed there and edits are stored there.
         editor.frame_box()->clear();
         QTest::keyClicks(editor.frame_box(), "15");
         QCOMPARE(e.doc.shape(1).get_point(0).x, 25.0);
-        QCOMPARE(e.doc.current_frame, 10);
+        QCOMPARE(e.doc.current_frame, 15);
         QCOMPARE(editor.slider()->value(), 15);
         QVERIFY(!editor.key_box()->isChecked());
 
@@ -325,7 +328,7 @@ class CommandsTest : public QObject {
         e.trigger(ID_ANIMATION_CREATE_BRIEFING);  // no keyframes: no dialog
         e.keyed_box({0, 300});
         const QString out = QString::fromStdString(e.folder.file("out/brief"));
-        DialogWatch<QProgressDialog> progress([](QProgressDialog&) {});
+        WindowWatch<QProgressDialog> progress([](QProgressDialog&) {});
         QVERIFY(answer<RenderDlg>([&] { e.trigger(ID_ANIMATION_CREATE_BRIEFING); },
                                   [&](RenderDlg& d) {
                                       QCOMPARE(d.end_box()->text(), QString("300"));
@@ -345,7 +348,7 @@ class CommandsTest : public QObject {
         // Cancel in the progress window removes what was begun.
         const QString other = QString::fromStdString(e.folder.file("cancelled"));
         e.doc.frames.add(0, 3000, key_at({{10, 10}, {50, 40}}));
-        DialogWatch<QProgressDialog> cancel([](QProgressDialog& p) { p.cancel(); });
+        WindowWatch<QProgressDialog> cancel([](QProgressDialog& p) { p.cancel(); });
         QVERIFY(answer<RenderDlg>([&] { e.trigger(ID_ANIMATION_CREATE_BRIEFING); },
                                   [&](RenderDlg& d) {
                                       QCOMPARE(d.part1_box()->text(), QString("100"));  // kept
@@ -356,6 +359,36 @@ class CommandsTest : public QObject {
         QCOMPARE(e.frame.statusBar()->currentMessage(),
                  QString("Briefing cancelled; its files were removed"));
         QVERIFY(!std::filesystem::exists(e.folder.file("cancelled/part0.dat")));
+    }
+
+    // The window's close button during a render asks whether to cancel it,
+    // and closes once the render has stopped and removed what it began.
+    void closing_during_a_render_asks_to_cancel_it() {
+        Editor e;
+        e.keyed_box({0, 6000});
+        QVERIFY(e.view.model().save_sequence(e.folder.file("saved.kfs")));
+        const QString out = QString::fromStdString(e.folder.file("long"));
+        QString asked;
+        bool asked_while_rendering = false;
+        WindowWatch<QProgressDialog> progress([&](QProgressDialog&) {
+            DialogWatch<QMessageBox> yes([&](QMessageBox& box) {
+                asked_while_rendering = e.view.rendering();
+                press(box, QMessageBox::Yes, &asked);
+            });
+            // As the window system asks when the close button is pressed.
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                e.frame.windowHandle());
+        });
+        QVERIFY(answer<RenderDlg>([&] { e.trigger(ID_ANIMATION_CREATE_BRIEFING); },
+                                  [&](RenderDlg& d) {
+                                      d.path_box()->setText(out);
+                                      d.accept();
+                                  }));
+        QVERIFY(progress.fired());
+        QVERIFY(asked_while_rendering);
+        QCOMPARE(asked, QString("A briefing is being created. Cancel it and close?"));
+        QTRY_VERIFY(!e.frame.isVisible());
+        QVERIFY(!std::filesystem::exists(e.folder.file("long/part0.dat")));
     }
 
     void closing_asks_about_unsaved_keyframes_data() {

@@ -40,6 +40,37 @@ class DialogWatch {
     }
 };
 
+// Hands the first shown top-level window of type Window that comes up while
+// it lives to a step, modal or not (the briefing's progress window is not).
+template <class Window>
+class WindowWatch {
+  public:
+    explicit WindowWatch(std::function<void(Window&)> step) : step_(std::move(step)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { check(); });
+        poll_.start(1);
+    }
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    bool fired() const { return fired_; }
+
+  private:
+    std::function<void(Window&)> step_;
+    QTimer poll_;
+    bool fired_ = false;
+
+    void check() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<Window*>(widget);
+            if (!window || !window->isVisible()) continue;
+            poll_.stop();
+            fired_ = true;
+            step_(*window);
+            return;
+        }
+    }
+};
+
 // Runs open and answers the modal Dialog it brings up; true when one came.
 template <class Dialog>
 bool answer(const std::function<void()>& open, const std::function<void(Dialog&)>& step) {

@@ -266,7 +266,12 @@ void DialogsTest::render_checks_partitions_in_order_data() {
         return QString("Please enter an integer between 0 and %1.").arg(n);
     };
     QTest::newRow("third without second") << QStringList{"100", "0", "50"} << 3 << up_to(0) << 300;
-    QTest::newRow("second before first") << QStringList{"200", "100", "0"} << 2 << "" << 300;
+    QTest::newRow("second before first")
+        << QStringList{"200", "100", "0"} << 2
+        << "The second part cannot begin before the first one (frame 200)." << 300;
+    QTest::newRow("third before second")
+        << QStringList{"100", "200", "150"} << 3
+        << "The third part cannot begin before the second one (frame 200)." << 300;
     QTest::newRow("second equal to first") << QStringList{"200", "200", "0"} << 0 << "" << 300;
     QTest::newRow("three in order") << QStringList{"100", "200", "250"} << 0 << "" << 300;
     QTest::newRow("none") << QStringList{"0", "0", "0"} << 0 << "" << 300;

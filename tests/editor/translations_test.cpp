@@ -8,9 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -260,6 +262,44 @@ class TranslationsTest : public QObject {
             shown_text(cannot_open),
             QString("Datei kann nicht geöffnet werden: none.batch (No such file or directory)"));
         QCOMPARE(shown_text(other), QString("jobs.batch: Bad batchfile"));
+    }
+
+    // Many problems of one piece of work share one box: how many, the first
+    // twenty, the rest counted, and all of them under "Show details".
+    void many_problems_share_one_box() {
+        std::vector<REPORT_ITEM> items;
+        for (int line = 1; line <= 25; ++line) items.push_back({"bad.kfs", line, "line skipped"});
+        MessageBoxReport boxes;
+        int shown = 0;
+        QString text, details;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            ++shown;
+            text = box->text();
+            details = box->detailedText();
+            box->accept();
+        });
+        poll.start(1);
+        boxes.report_all(items);
+        QCOMPARE(shown, 1);
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines.front(), QString("25 problems:"));
+        QCOMPARE(lines[1], QString("bad.kfs:1: line skipped"));
+        QCOMPARE(lines[20], QString("bad.kfs:20: line skipped"));
+        QCOMPARE(lines.back(), QString("... and 5 more (see the details)."));
+        QCOMPARE(details.count('\n'), 25);
+        QVERIFY(details.contains("bad.kfs:25: line skipped"));
+
+        QVERIFY(install_language("ru"));
+        items.resize(22);
+        QVERIFY2(problems_text(items).startsWith(QString::fromUtf8("22 проблемы:")),
+                 qPrintable(problems_text(items)));
+        items.resize(21);
+        QVERIFY2(problems_text(items).endsWith(QString::fromUtf8("и ещё 1 (см. подробности).")),
+                 qPrintable(problems_text(items)));
     }
 
     // Qt's standard buttons (message boxes, file and colour dialogs) follow.

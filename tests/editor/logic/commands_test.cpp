@@ -293,21 +293,27 @@ TEST_F(KeyEditor, SyncViewShowsTheSelectedShapesKeyframes) {
     EXPECT_FALSE(e.enabled);  // playback
 }
 
-TEST_F(KeyEditor, TypedFramesPoseEveryShapeButKeepTheCurrentFrame) {
+TEST_F(KeyEditor, TypedFramesMoveTheEditorThereAndPoseEveryShape) {
     struct Case {
         std::string text;
         PNT p0;  // shape 0's first point
         double alpha;
         int colour, width;
         bool is_key;
+        int thumb;
     } cases[] = {
-        {"15", {50, 25}, 0.5, 0x007F7F, 2, false},  // colour channels truncated after adding
-        {"10", {0, 0}, 0.0, 0x0000FF, 4, true},
-        {"20", {100, 50}, 1.0, 0x00FF00, 0, true},
-        {"13", {30, 15}, 0.3, 0x004CB2, 3, false},  // width 4 - 1.2 truncates to 3
+        {"15", {50, 25}, 0.5, 0x007F7F, 2, false, 15},  // colour channels truncated after adding
+        {"10", {0, 0}, 0.0, 0x0000FF, 4, true, 10},
+        {"20", {100, 50}, 1.0, 0x00FF00, 0, true, 20},
+        {"13", {30, 15}, 0.3, 0x004CB2, 3, false, 13},  // width 4 - 1.2 truncates to 3
+        {"0013", {30, 15}, 0.3, 0x004CB2, 3, false, 13},
+        // Beyond shape 0's keyframes it collapses; the thumb stays at the end.
+        {"25", {0, 0}, 1.0, 255, 0, false, 20},
+        {"5", {0, 0}, 1.0, 255, 0, false, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        const size_t bar_moves = host.bar_moves.size();
         model.typed_frame(c.text);
         const FSHAPE& s = model.doc.shape(0);
         EXPECT_NEAR(point(s, 0).x, c.p0.x, 1e-9);
@@ -316,23 +322,42 @@ TEST_F(KeyEditor, TypedFramesPoseEveryShapeButKeepTheCurrentFrame) {
         EXPECT_EQ(s.get_colour(), c.colour);
         EXPECT_EQ(s.get_width(), c.width);
         EXPECT_EQ(model.key_editor.is_key, c.is_key);
-        EXPECT_EQ(model.key_editor.thumb, std::stoi(c.text));
-        EXPECT_EQ(model.doc.current_frame, 10);
+        EXPECT_EQ(model.key_editor.thumb, c.thumb);
+        EXPECT_EQ(model.key_editor.frame_text, c.text);  // the box keeps what was typed
+        EXPECT_EQ(model.doc.current_frame, std::stoi(c.text));
+        EXPECT_EQ(host.bar_moves.size(), bar_moves + 1);
     }
-    // Shape 1's keyframes end at 10: beyond them it collapses to the origin.
-    EXPECT_EQ(point(model.doc.shape(1), 1).x, 0);
-    // Frame 25 lies beyond the slider: shape 0 (keyed there only up to 20)
-    // collapses too; at 5, outside the slider, shape 1 keeps its pose.
+    // Shape 1 is posed too: between its keyframes at 5, collapsed beyond them.
+    EXPECT_EQ(point(model.doc.shape(1), 0).x, 10);
     model.typed_frame("25");
-    EXPECT_EQ(point(model.doc.shape(0), 0).x, 0);
-    EXPECT_EQ(model.key_editor.thumb, 13);  // the thumb stays where it was
-    apply_key(model.doc.shape(1), key_at({{7, 7}, {8, 8}}));
-    model.typed_frame("5");
-    EXPECT_EQ(point(model.doc.shape(1), 0).x, 7);
-    model.typed_frame("");  // an empty box poses nothing
-    EXPECT_EQ(point(model.doc.shape(1), 0).x, 7);
+    EXPECT_EQ(point(model.doc.shape(1), 1).x, 0);
+
+    model.typed_frame("");  // an empty box moves nothing
+    EXPECT_EQ(model.doc.current_frame, 25);
     model.typed_frame("99999999999");
-    EXPECT_EQ(point(model.doc.shape(0), 0).x, 0);
+    EXPECT_EQ(model.doc.current_frame, kMaxSequenceFrame);
+}
+
+// Typing a frame and then dragging stores the drag at the typed frame, never
+// into the keyframe the editor stood on before.
+TEST_F(KeyEditor, EditsAfterATypedFrameLandOnTheFrameShown) {
+    const SHAPE_KEY at_10 = model.doc.frames.get(0, 10);
+    model.typed_frame("20");
+    model.press(100, 50);
+    model.move(110, 55);
+    model.release();
+    EXPECT_EQ(model.doc.frames.get(0, 10).points, at_10.points);
+    EXPECT_EQ(model.doc.frames.get(0, 20).points[0].x, 110);
+
+    model.typed_frame("400");  // past the end: no keyframe there to take the drag
+    model.press(0, 0);
+    model.move(30, 30);
+    model.release();
+    model.set_colour(0x123456);
+    EXPECT_EQ(model.doc.frames.get(0, 10).points, at_10.points);
+    EXPECT_EQ(model.doc.frames.get(0, 10).colour, at_10.colour);
+    EXPECT_EQ(model.doc.frames.get(0, 20).colour, 0x00FF00);
+    EXPECT_FALSE(model.doc.frames.contains(0, 400));
 }
 
 TEST_F(KeyEditor, SliderPagesJumpBetweenKeyframesAndEndOfMovePoses) {
@@ -389,6 +414,28 @@ TEST_F(KeyEditor, SaveThenLoadGivesTheSameFileAndClearsUnsavedChanges) {
     EXPECT_FALSE(report.items.empty());
     EXPECT_EQ(model.doc.shape_count(), 0);
     EXPECT_FALSE(model.unsaved_changes());
+}
+
+// Every problem of one load reaches the author together, so a file of
+// thousands of bad lines is one message, not thousands.
+TEST_F(KeyEditor, ALoadsProblemsArriveTogether) {
+    struct BOXES : REPORT {
+        std::vector<std::vector<REPORT_ITEM>> boxes;
+        void report(const REPORT_ITEM& item) override { boxes.push_back({item}); }
+        void report_all(const std::vector<REPORT_ITEM>& items) override {
+            if (!items.empty()) boxes.push_back(items);
+        }
+        using REPORT::report;
+    } shown;
+    model.doc.report = &shown;
+    std::string text = "TEMPLATE Box\n";
+    for (int i = 0; i < 500; ++i) text += "7 0 255 0 1 0 0 0 0\n";
+    folder.write("bad.kfs", text);
+    model.load_sequence(folder.file("bad.kfs"));
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_EQ(shown.boxes[0].size(), 500u);
+    EXPECT_EQ(shown.boxes[0][499].line, 501);
+    EXPECT_EQ(model.doc.report, &shown);  // the document reports where it did
 }
 
 TEST(FrameText, DigitsOnlyAndHugeNumbersStayInRange) {

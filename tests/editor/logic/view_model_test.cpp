@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "editor/logic/startup_reports.h"
 #include "editor/logic/view_paint.h"
 #include "view_model_fixture.h"
 
@@ -218,18 +217,4 @@ TEST_F(ViewModel, ShapeNextCyclesAndRepaints) {
     model.doc.selected = -1;
     model.shape_next();
     EXPECT_EQ(model.doc.selected, 0);
-}
-
-TEST(StartupReports, UnreadFilesAloneTemplateProblemsTogether) {
-    std::vector<REPORT_ITEM> items = {
-        {"template.set", 4, "template \"A\": error 1"},
-        {"template.set", 9, "template \"B\": bad slot counts"},
-        {"strlng.ini", 0, "Error loading string file"},
-    };
-    auto groups = startup_message_groups(items);
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0].size(), 2u);
-    EXPECT_EQ(groups[1][0].text, "Error loading string file");
-    items.insert(items.begin(), {"template.set", 0, "Error loading template file"});
-    EXPECT_EQ(startup_message_groups(items).size(), 3u);
 }
