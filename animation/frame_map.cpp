@@ -80,6 +80,18 @@ void FRAME_MAP::remove_shape(int shape) {
     }
 }
 
+void FRAME_MAP::insert_shape(int shape) {
+    // The keys of this shape and later ones are taken out, then put back one
+    // number up: no key is ever put where another still lies.
+    std::vector<decltype(keys)::node_type> later;
+    for (auto it = keys.lower_bound({shape, INT_MIN}); it != keys.end();)
+        later.push_back(keys.extract(it++));
+    for (auto& node : later) {
+        node.key().first += 1;
+        keys.insert(std::move(node));
+    }
+}
+
 void append_keyframe_line(std::string& out, int shape, int frame, const SHAPE_KEY& key) {
     append_integer(out, shape);
     out += ' ';

@@ -40,6 +40,9 @@ class FRAME_MAP {
     // Deletes every keyframe of the shape and moves those of later shapes
     // down by one shape number.
     void remove_shape(int shape);
+    // Moves the keyframes of shape and every later shape up by one shape
+    // number, leaving shape without keyframes.
+    void insert_shape(int shape);
     // Keyframe lines of the sequence file, each ended by "\r\n" (the file's
     // line end, so the writer copies the text as it is); renumber[s] is the
     // file number of shape s, and shapes outside the table or numbered below 0

@@ -1,5 +1,7 @@
 #include "animation/sequence_document.h"
 
+#include <stdexcept>
+
 #include "animation/animation_budget.h"
 #include "animation/pose.h"
 
@@ -36,6 +38,20 @@ FSHAPE& SEQUENCE_DOCUMENT::add_shape(const std::string& template_name) {
         throw;
     }
     return *shapes_.back();
+}
+
+FSHAPE& SEQUENCE_DOCUMENT::insert_shape(int i, const std::string& template_name) {
+    if (i < 0 || i > shape_count()) throw std::out_of_range("insert_shape: no such position");
+    auto shape = std::make_unique<FSHAPE>(templates.lookup(template_name));
+    template_names_.insert(template_names_.begin() + i, template_name);
+    try {
+        shapes_.insert(shapes_.begin() + i, std::move(shape));
+    } catch (...) {
+        template_names_.erase(template_names_.begin() + i);  // the two lists stay aligned
+        throw;
+    }
+    frames.insert_shape(i);
+    return *shapes_[static_cast<size_t>(i)];
 }
 
 FSHAPE& SEQUENCE_DOCUMENT::copy_shape(int i) {

@@ -50,6 +50,10 @@ class SEQUENCE_DOCUMENT {
     // Appends a shape made from the named template (an unknown name gets an
     // empty template, as lookup adds it); returns it.
     FSHAPE& add_shape(const std::string& template_name);
+    // Puts a shape made from the named template at position i (0 ..
+    // shape_count()), without keyframes; later shapes and their keyframes
+    // move up by one number.  Returns it.
+    FSHAPE& insert_shape(int i, const std::string& template_name);
     // Appends a shape of shape i's template posed like shape i (its slots,
     // parameters, colour, width and alpha), without keyframes; returns it.
     FSHAPE& copy_shape(int i);

@@ -59,6 +59,7 @@ bool CChildView::on_command(int id) {
     auto handler = handlers_.find(id);
     if (handler == handlers_.end()) return false;
     handler->second();
+    Q_EMIT history_changed();
     return true;
 }
 
@@ -114,9 +115,14 @@ void CChildView::build_param_bars(const std::vector<int>& positions) {
         bar->setSingleStep(1);
         bar->setPageStep(0);  // a click in the trough does not move the thumb
         bar->setValue(positions[j]);
-        // Every step, page click, thumb move and release sets the parameter.
+        // Every step, page click, thumb move and release sets the parameter;
+        // a drag of the thumb, from press to release, is one step.
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar] { on_param_bar(bar); });
-        connect(bar, &QScrollBar::sliderReleased, this, [this, bar] { on_param_bar(bar); });
+        connect(bar, &QScrollBar::sliderPressed, this, [this] { model_.param_press(); });
+        connect(bar, &QScrollBar::sliderReleased, this, [this, bar] {
+            model_.param_release(bar->property(kParamProperty).toInt(), bar->sliderPosition());
+            Q_EMIT history_changed();
+        });
         bar->show();
         param_bars_.push_back(bar);
     }
@@ -135,6 +141,7 @@ void CChildView::remove_param_bars() {
 void CChildView::on_param_bar(QScrollBar* bar) {
     // The bar has already moved its thumb to where the action took it.
     model_.param_scroll(bar->property(kParamProperty).toInt(), bar->sliderPosition());
+    Q_EMIT history_changed();
 }
 
 QAction* CChildView::accelerator_action(const QKeyEvent& key) const {
@@ -215,4 +222,5 @@ void CChildView::mouseMoveEvent(QMouseEvent* event) {
 void CChildView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     model_.release();
+    Q_EMIT history_changed();
 }

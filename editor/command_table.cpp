@@ -13,6 +13,8 @@ const std::vector<COMMAND_ENTRY>& command_entries() {
         {ID_FILE_LOAD_BACKGROUND, QT_TRANSLATE_NOOP("CMainFrame", "&Load background"), nullptr,
          false},
         {ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "&Exit"), nullptr, false},
+        {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("CMainFrame", "&Undo\tCtrl+Z"), nullptr, false},
+        {ID_EDIT_REDO, QT_TRANSLATE_NOOP("CMainFrame", "&Redo\tCtrl+Y"), nullptr, false},
         {ID_EDIT_ADD_FORM, QT_TRANSLATE_NOOP("CMainFrame", "&Add form\tIns"), "add_form", false},
         {ID_EDIT_DELETE_FORM, QT_TRANSLATE_NOOP("CMainFrame", "&Delete form\tDel"), "delete_form",
          false},
@@ -44,7 +46,6 @@ const std::vector<COMMAND_ENTRY>& command_entries() {
         {ID_EDIT_COPY, nullptr, "copy", true},
         {ID_EDIT_PASTE, nullptr, "paste", true},
         {ID_FILE_PRINT, nullptr, "print", true},
-        {ID_EDIT_UNDO, nullptr, nullptr, true},
         {ID_NEXT_PANE, nullptr, nullptr, true},
         {ID_PREV_PANE, nullptr, nullptr, true},
         {ID_ENTER, nullptr, nullptr, true},
@@ -58,7 +59,8 @@ const std::vector<MENU_ENTRY>& menu_entries() {
          {ID_FILE_SAVE_SEQUENCE, ID_FILE_LOAD_SEQUENCE, 0, ID_FILE_LOAD_BACKGROUND, 0,
           ID_APP_EXIT}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"),
-         {ID_EDIT_ADD_FORM, ID_EDIT_DELETE_FORM, 0, ID_EDIT_COPY_FORM}},
+         {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_ADD_FORM, ID_EDIT_DELETE_FORM, 0,
+          ID_EDIT_COPY_FORM}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&View"),
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_DIALOG_EDITOR}},
         {QT_TRANSLATE_NOOP("CMainFrame", "A&nimation"),
@@ -95,6 +97,8 @@ const std::vector<ACCELERATOR>& accelerators() {
         {QKeyCombination(Qt::Key_Tab), ID_SHAPE_NEXT},
         {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
         {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
+        {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
     };
     return keys;
 }

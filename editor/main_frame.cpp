@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,7 +21,7 @@
 
 CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     : view_(new CChildView(this, messages)) {
-    setWindowTitle(load_string(IDS_MAIN_TITLE));
+    setWindowTitle(load_string(IDS_MAIN_TITLE) + QStringLiteral("[*]"));
     setWindowIcon(QIcon(":/icons/app.png"));
     setCentralWidget(view_);
     create_actions();
@@ -30,6 +31,8 @@ CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     setFocusProxy(view_);  // the accelerators act on the view
     view_->setFocus();
     resize(800, 520);
+    connect(view_, &CChildView::history_changed, this, &CMainFrame::update_history_actions);
+    update_history_actions();
     batch_status_ = view_->on_create(batch_file);
     if (batch_status_ >= 0) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
@@ -137,6 +140,48 @@ void CMainFrame::create_status_bar() {
         paint_problems_ = text;
         statusBar()->showMessage(text.isEmpty() ? load_string(IDS_IDLE_MESSAGE) : text);
     });
+}
+
+namespace {
+
+// The names of the author's steps as the model records them, listed here for
+// the translations.
+[[maybe_unused]] const char* const kStepNames[] = {
+    QT_TRANSLATE_NOOP("UndoStep", "Move point"),
+    QT_TRANSLATE_NOOP("UndoStep", "Move shape"),
+    QT_TRANSLATE_NOOP("UndoStep", "Set parameter"),
+    QT_TRANSLATE_NOOP("UndoStep", "Add form"),
+    QT_TRANSLATE_NOOP("UndoStep", "Delete form"),
+    QT_TRANSLATE_NOOP("UndoStep", "Copy form"),
+    QT_TRANSLATE_NOOP("UndoStep", "Set width"),
+    QT_TRANSLATE_NOOP("UndoStep", "Set colour"),
+    QT_TRANSLATE_NOOP("UndoStep", "Set alpha"),
+    QT_TRANSLATE_NOOP("UndoStep", "Add keyframe"),
+    QT_TRANSLATE_NOOP("UndoStep", "Delete keyframe"),
+    QT_TRANSLATE_NOOP("UndoStep", "Move keyframe"),
+    QT_TRANSLATE_NOOP("UndoStep", "Paste"),
+    QT_TRANSLATE_NOOP("UndoStep", "Cut"),
+};
+
+QString step_name(const std::string& name) {
+    return QCoreApplication::translate("UndoStep", name.c_str());
+}
+
+}  // namespace
+
+void CMainFrame::update_history_actions() {
+    VIEW_MODEL& model = view_->model();
+    QAction* undo = action(ID_EDIT_UNDO);
+    QAction* redo = action(ID_EDIT_REDO);
+    const std::string undo_name = model.undo_name();
+    const std::string redo_name = model.redo_name();
+    undo->setEnabled(!undo_name.empty());
+    redo->setEnabled(!redo_name.empty());
+    undo->setText(undo_name.empty() ? tr("&Undo\tCtrl+Z")
+                                    : tr("&Undo %1\tCtrl+Z").arg(step_name(undo_name)));
+    redo->setText(redo_name.empty() ? tr("&Redo\tCtrl+Y")
+                                    : tr("&Redo %1\tCtrl+Y").arg(step_name(redo_name)));
+    setWindowModified(view_->has_unsaved_changes());
 }
 
 bool CMainFrame::route_command(int id) {

@@ -30,6 +30,9 @@ class CMainFrame : public QMainWindow {
 
     // Sends the command along the route; false when nothing handles it.
     bool route_command(int id);
+    // Undo and Redo name their steps and are enabled only with one to take;
+    // the title marks unsaved work.
+    void update_history_actions();
 
   protected:
     bool event(QEvent* event) override;

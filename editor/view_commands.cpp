@@ -45,6 +45,8 @@ void CChildView::register_commands() {
     handlers_[ID_FILE_SAVE_SEQUENCE] = [this] { save_sequence(); };
     handlers_[ID_FILE_LOAD_SEQUENCE] = [this] { on_load_sequence(); };
     handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
+    handlers_[ID_EDIT_UNDO] = [this] { model_.undo(); };
+    handlers_[ID_EDIT_REDO] = [this] { model_.redo(); };
     handlers_[ID_EDIT_ADD_FORM] = [this] { on_add_form(); };
     handlers_[ID_EDIT_DELETE_FORM] = [this] { on_delete_form(); };
     handlers_[ID_EDIT_COPY_FORM] = [this] { model_.copy_form(); };

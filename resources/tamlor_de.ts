@@ -459,6 +459,22 @@ Statusleiste</translation>
         <source>The animation has changes that are not saved. Save them?</source>
         <translation type="vanished">Die Animation hat ungespeicherte Änderungen. Jetzt speichern?</translation>
     </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Strg-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Wiederholen	Strg-Y</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <translation>&amp;Rückgängig: %1	Strg-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Y</source>
+        <translation>&amp;Wiederholen: %1	Strg-Y</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -621,6 +637,65 @@ Statusleiste</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>Move point</source>
+        <translation>Punkt verschieben</translation>
+    </message>
+    <message>
+        <source>Move shape</source>
+        <translation>Form verschieben</translation>
+    </message>
+    <message>
+        <source>Set parameter</source>
+        <translation>Parameter ändern</translation>
+    </message>
+    <message>
+        <source>Add form</source>
+        <translation>Form hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Form löschen</translation>
+    </message>
+    <message>
+        <source>Copy form</source>
+        <translation>Form kopieren</translation>
+    </message>
+    <message>
+        <source>Set width</source>
+        <translation>Breite ändern</translation>
+    </message>
+    <message>
+        <source>Set colour</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Set alpha</source>
+        <translation>Alpha ändern</translation>
+    </message>
+    <message>
+        <source>Add keyframe</source>
+        <translation>Keyframe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete keyframe</source>
+        <translation>Keyframe löschen</translation>
+    </message>
+    <message>
+        <source>Move keyframe</source>
+        <translation>Keyframe verschieben</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
     </message>
 </context>
 <context>

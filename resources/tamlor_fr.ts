@@ -459,6 +459,22 @@ StatusBar</translation>
         <source>The animation has changes that are not saved. Save them?</source>
         <translation type="vanished">L&apos;animation contient des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>Ann&amp;uler	Ctrl-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Rétablir	Ctrl-Y</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <translation>Ann&amp;uler : %1	Ctrl-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Y</source>
+        <translation>&amp;Rétablir : %1	Ctrl-Y</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -621,6 +637,65 @@ StatusBar</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>Move point</source>
+        <translation>Déplacer le point</translation>
+    </message>
+    <message>
+        <source>Move shape</source>
+        <translation>Déplacer la forme</translation>
+    </message>
+    <message>
+        <source>Set parameter</source>
+        <translation>Modifier le paramètre</translation>
+    </message>
+    <message>
+        <source>Add form</source>
+        <translation>Ajouter une forme</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Supprimer la forme</translation>
+    </message>
+    <message>
+        <source>Copy form</source>
+        <translation>Copier la forme</translation>
+    </message>
+    <message>
+        <source>Set width</source>
+        <translation>Modifier la largeur</translation>
+    </message>
+    <message>
+        <source>Set colour</source>
+        <translation>Modifier la couleur</translation>
+    </message>
+    <message>
+        <source>Set alpha</source>
+        <translation>Modifier l&apos;alpha</translation>
+    </message>
+    <message>
+        <source>Add keyframe</source>
+        <translation>Ajouter une image clé</translation>
+    </message>
+    <message>
+        <source>Delete keyframe</source>
+        <translation>Supprimer l&apos;image clé</translation>
+    </message>
+    <message>
+        <source>Move keyframe</source>
+        <translation>Déplacer l&apos;image clé</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,22 @@ StatusBar</translation>
         <source>The animation has changes that are not saved. Save them?</source>
         <translation type="vanished">В анимации есть несохранённые изменения. Сохранить их?</translation>
     </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Отменить	Ctrl-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Повторить	Ctrl-Y</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <translation>&amp;Отменить: %1	Ctrl-Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Y</source>
+        <translation>&amp;Повторить: %1	Ctrl-Y</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -623,6 +639,65 @@ StatusBar</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>Move point</source>
+        <translation>Перемещение точки</translation>
+    </message>
+    <message>
+        <source>Move shape</source>
+        <translation>Перемещение фигуры</translation>
+    </message>
+    <message>
+        <source>Set parameter</source>
+        <translation>Изменение параметра</translation>
+    </message>
+    <message>
+        <source>Add form</source>
+        <translation>Добавление фигуры</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Удаление фигуры</translation>
+    </message>
+    <message>
+        <source>Copy form</source>
+        <translation>Копирование фигуры</translation>
+    </message>
+    <message>
+        <source>Set width</source>
+        <translation>Изменение ширины</translation>
+    </message>
+    <message>
+        <source>Set colour</source>
+        <translation>Изменение цвета</translation>
+    </message>
+    <message>
+        <source>Set alpha</source>
+        <translation>Изменение прозрачности</translation>
+    </message>
+    <message>
+        <source>Add keyframe</source>
+        <translation>Добавление ключевого кадра</translation>
+    </message>
+    <message>
+        <source>Delete keyframe</source>
+        <translation>Удаление ключевого кадра</translation>
+    </message>
+    <message>
+        <source>Move keyframe</source>
+        <translation>Перемещение ключевого кадра</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезание</translation>
     </message>
 </context>
 <context>

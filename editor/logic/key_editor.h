@@ -11,10 +11,10 @@ struct KEY_EDITOR {
     int minimum = 0;       // the slider's range
     int maximum = 0;
     int thumb = 0;
-    std::vector<int> ticks;  // every keyframe of the selected shape
+    std::vector<int> ticks;        // every keyframe of the selected shape
     std::string frame_text = "0";  // the frame box
-    int frame = 0;           // the number the box was last read or written as
-    bool is_key = false;     // the Key check box
+    int frame = 0;                 // the number the box was last read or written as
+    bool is_key = false;           // the Key check box
 
     bool in_range(int f) const { return minimum <= f && f <= maximum; }
 };

@@ -10,8 +10,12 @@ bool VIEW_MODEL::can_edit_keys() const {
 bool VIEW_MODEL::add_keyframe(int number) {
     const FSHAPE* shape = selected_shape();
     if (!shape) return true;
-    if (doc.frames.add(doc.selected, number, shape->snapshot()) == 2) return false;
+    if (doc.frames.contains(doc.selected, number)) return false;
+    begin_step("Add keyframe");
+    note_change(doc.selected);
+    doc.frames.add(doc.selected, number, shape->snapshot());
     doc.current_frame = number;
+    end_step();
     sync_view();
     return true;
 }
@@ -19,7 +23,11 @@ bool VIEW_MODEL::add_keyframe(int number) {
 bool VIEW_MODEL::delete_keyframe(int number) {
     if (doc.shape_count() == 0) return true;
     // During playback nothing is selected, so there is no keyframe to find.
-    if (doc.frames.remove(doc.selected, number) == 1) return false;
+    if (!doc.frames.contains(doc.selected, number)) return false;
+    begin_step("Delete keyframe");
+    note_change(doc.selected);
+    doc.frames.remove(doc.selected, number);
+    end_step();
     sync_view();
     return true;
 }
@@ -27,10 +35,15 @@ bool VIEW_MODEL::delete_keyframe(int number) {
 bool VIEW_MODEL::move_keyframe(int from_frame, int to_frame) {
     const FSHAPE* shape = selected_shape();
     if (!shape) return true;
+    if (doc.frames.contains(doc.selected, to_frame)) return false;
+    begin_step("Move keyframe");
+    note_change(doc.selected);
     // The moved keyframe takes the shape's state as it is now.
-    if (doc.frames.add(doc.selected, to_frame, shape->snapshot()) == 2) return false;
+    doc.frames.add(doc.selected, to_frame, shape->snapshot());
     // A missing source leaves the new keyframe where it is.
-    if (doc.frames.remove(doc.selected, from_frame) == 1) return false;
+    const bool moved = doc.frames.remove(doc.selected, from_frame) == 0;
+    end_step();
+    if (!moved) return false;
     sync_view();
     return true;
 }

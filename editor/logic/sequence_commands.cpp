@@ -3,8 +3,9 @@
 #include "editor/logic/view_model.h"
 
 bool VIEW_MODEL::save_sequence(const std::string& path) {
+    end_step();  // a drag under way is part of what is saved
     if (!write_sequence(doc, path)) return false;
-    saved_text_ = sequence_text(doc);
+    history.mark_clean();
     return true;
 }
 
@@ -29,6 +30,7 @@ class REPORT_SWAP {
 
 bool VIEW_MODEL::load_sequence(const std::string& path) {
     stop();  // the animator was built for the shapes being replaced
+    end_step();
     drag_point = -1;
     drag_anchor_x = drag_anchor_y = kNoAnchor;
     // A file of many bad lines is told in one go, not a line at a time.
@@ -41,13 +43,14 @@ bool VIEW_MODEL::load_sequence(const std::string& path) {
     doc.report->report_all(problems.items);
     // Also after a file that broke off: the view must follow the shapes the
     // document now holds, and closing should not ask about a file that is
-    // unchanged on the disk.
-    saved_text_ = sequence_text(doc);
+    // unchanged on the disk.  The steps taken were on the old document.
+    pending_.reset();
+    history.clear();
     sync_view();
     host_.redraw();
     return read;
 }
 
 bool VIEW_MODEL::unsaved_changes() {
-    return sequence_text(doc) != saved_text_;
+    return !history.clean();
 }

@@ -11,11 +11,14 @@ void VIEW_MODEL::add_form(const std::string& template_name) {
         attributes.width = from->get_width();
         attributes.alpha = from->get_alpha();
     }
+    begin_step("Add form");
     FSHAPE& shape = doc.add_shape(template_name);
     doc.selected = doc.shape_count() - 1;
     shape.set_colour(attributes.colour);
     shape.set_alpha(attributes.alpha);
     shape.set_width(attributes.width);
+    note_addition(doc.selected);
+    end_step();
     host_.redraw();
     sync_view();
 }
@@ -24,8 +27,11 @@ void VIEW_MODEL::delete_form(bool confirmed) {
     if (doc.shape_count() == 0) return;
     stop();
     if (confirmed && selected_shape()) {
+        begin_step("Delete form");
+        note_removal(doc.selected);
         doc.remove_shape(doc.selected);
         doc.selected = doc.shape_count() == 0 ? -1 : doc.selected % doc.shape_count();
+        end_step();
     }
     host_.redraw();
     sync_view();
@@ -35,8 +41,11 @@ void VIEW_MODEL::copy_form() {
     if (doc.shape_count() == 0) return;
     stop();
     if (!selected_shape()) return;
+    begin_step("Copy form");
     doc.copy_shape(doc.selected);
     doc.selected = doc.shape_count() - 1;
+    note_addition(doc.selected);
+    end_step();
     host_.redraw();
     sync_view();
 }
@@ -51,23 +60,32 @@ void VIEW_MODEL::shape_next() {
 void VIEW_MODEL::set_width(int width) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
+    begin_step("Set width");
+    note_change(doc.selected);
     shape->set_width(static_cast<uint8_t>(width));
     commit_key();
+    end_step();
     host_.redraw();
 }
 
 void VIEW_MODEL::set_colour(int colour) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
+    begin_step("Set colour");
+    note_change(doc.selected);
     shape->set_colour(colour);
     commit_key();
+    end_step();
     host_.redraw();
 }
 
 void VIEW_MODEL::set_alpha(double alpha) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
+    begin_step("Set alpha");
+    note_change(doc.selected);
     shape->set_alpha(alpha);
     commit_key();
+    end_step();
     host_.redraw();
 }

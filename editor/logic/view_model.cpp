@@ -22,7 +22,7 @@ bool within_reach(PNT p, int x, int y, double radius) {
 
 VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path,
                        const std::string& strings_path)
-    : doc(report, template_path, strings_path), host_(host), saved_text_(sequence_text(doc)) {}
+    : doc(report, template_path, strings_path), host_(host) {}
 
 FSHAPE* VIEW_MODEL::selected_shape() {
     if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
@@ -51,6 +51,8 @@ void VIEW_MODEL::press(int x, int y) {
     }
     drag_anchor_x = x;
     drag_anchor_y = y;
+    begin_step(drag_point >= 0 ? "Move point" : "Move shape");
+    note_change(doc.selected);
 }
 
 void VIEW_MODEL::move(int x, int y) {
@@ -78,14 +80,29 @@ void VIEW_MODEL::release() {
     drag_anchor_x = drag_anchor_y = kNoAnchor;
     drag_point = -1;
     commit_key();
+    end_step();
+}
+
+void VIEW_MODEL::param_press() {
+    if (!selected_shape()) return;
+    begin_step("Set parameter");
+    note_change(doc.selected);
 }
 
 void VIEW_MODEL::param_scroll(int j, int position) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
+    const bool own_step = !pending_;
+    if (own_step) param_press();
     shape->set_param(j, position * 0.001);
     commit_key();
+    if (own_step) end_step();
     host_.redraw();
+}
+
+void VIEW_MODEL::param_release(int j, int position) {
+    param_scroll(j, position);
+    end_step();
 }
 
 void VIEW_MODEL::commit_key() {

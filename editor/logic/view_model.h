@@ -6,6 +6,7 @@
 
 #include "animation/sequence_document.h"
 #include "base/image.h"
+#include "editor/logic/history.h"
 #include "editor/logic/key_editor.h"
 #include "editor/logic/view_host.h"
 #include "shapes/evaluation_errors.h"
@@ -32,6 +33,7 @@ class VIEW_MODEL {
     int bar_count = 0;  // parameter bars the host shows now
     std::unique_ptr<IMAGE> background;
     KEY_EDITOR key_editor;
+    HISTORY history;
 
     // Reads the template and string files (reports go to report).
     VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path = "template.set",
@@ -50,7 +52,20 @@ class VIEW_MODEL {
         return drag_point >= 0 || drag_anchor_x != kNoAnchor || drag_anchor_y != kNoAnchor;
     }
     // Parameter bar j was moved or released at position (0 ... kParamScale).
+    // A move between param_press and param_release belongs to one step; one
+    // on its own (a click on an arrow) is a step of its own.
     void param_scroll(int j, int position);
+    void param_press();
+    void param_release(int j, int position);
+
+    // Undo and redo: each puts the document back as it was before / after the
+    // step, and the selection and current frame of that moment.  They end a
+    // running playback first.  False when there was no step to take.
+    bool undo();
+    bool redo();
+    // The names of the steps undo and redo would take; empty when none.
+    std::string undo_name() const;
+    std::string redo_name() const;
 
     // Stores the selected shape into its keyframe at the current frame, when
     // it has one there.
@@ -65,6 +80,17 @@ class VIEW_MODEL {
     // Deletes the selected shape with its keyframes when confirmed.
     void delete_form(bool confirmed);
     void copy_form();
+    // The clipboard: copy_text is the selected shape as sequence-file text
+    // (its TEMPLATE line and its keyframes as shape 0; one keyframe at frame
+    // 0 holding its state when it has none), empty with no shape selected.
+    // cut removes the selected shape without asking (one step; the caller
+    // took its text first).  paste_text appends the shapes of sequence-file
+    // text with their keyframes, selects the first and poses them at the
+    // current frame; text that holds no shape, or names a template the set
+    // lacks, changes nothing, and problem says why.
+    std::string copy_text() const;
+    bool cut();
+    bool paste_text(const std::string& text, std::string& problem);
     // ID_SHAPE_NEXT: selects the next shape, wrapping around.
     void shape_next();
     void set_width(int width);
@@ -113,8 +139,29 @@ class VIEW_MODEL {
     std::vector<EVAL_ERROR> paint(IMAGE& picture, int width, int height);
 
   private:
+    // What one step changes of a shape, noted while the step is taken.
+    enum class CHANGE_KIND { change, removal, addition };
+    struct PENDING_STEP {
+        STEP step;
+        std::vector<CHANGE_KIND> kinds;
+    };
+
     VIEW_HOST& host_;
-    std::string saved_text_;  // the sequence file's text when last saved or loaded
+    std::optional<PENDING_STEP> pending_;  // the step being taken (a drag)
+
+    // Recording the author's steps: begin_step notes where the author
+    // stands; note_change and note_removal keep shape i before the edit,
+    // note_addition marks shape i as added by it; end_step records what the
+    // shapes became and keeps the step unless it changed nothing.
+    void begin_step(std::string name);
+    void note_change(int i);
+    void note_removal(int i);
+    void note_addition(int i);
+    void end_step();
+    VIEW_STATE view_state() const;
+    // Goes where the author stood at a step's side, showing the shapes of
+    // the step as that side has them.
+    void show_step_side(const STEP& step, bool after);
 
     void end_playback();
     void sync_param_bars();

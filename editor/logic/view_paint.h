@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "animation/sequence_document.h"
-#include "geometry/point.h"
 #include "base/image.h"
+#include "geometry/point.h"
 #include "shapes/evaluation_errors.h"
 
 // Paints the view picture: a fresh blue-green-red picture of width x height,

@@ -66,15 +66,25 @@ struct Editor {
 
     void trigger(int id) { frame.action(id)->trigger(); }
     // One Box with keyframes at the given frames, moving right 1 pixel a
-    // frame; selected, standing at its first keyframe.
+    // frame, made as the author would (each keyframe a step); selected,
+    // standing at its first keyframe.
     void keyed_box(std::initializer_list<int> frames) {
-        doc.add_shape("Box");
+        VIEW_MODEL& m = view.model();
+        m.add_form("Box");
         const int s = doc.shape_count() - 1;
-        for (int f : frames) doc.frames.add(s, f, key_at({{10.0 + f, 10}, {50.0 + f, 40}}));
+        for (int f : frames) {
+            apply_key(doc.shape(s), key_at({{10.0 + f, 10}, {50.0 + f, 40}}));
+            m.add_keyframe(f);
+        }
         apply_key(doc.shape(s), doc.frames.get(s, *frames.begin()));
         doc.selected = s;
         doc.current_frame = *frames.begin();
-        view.model().sync_view();
+        m.sync_view();
+    }
+    // Adds a keyframe to shape 0 as the author would.
+    void add_key(int frame, const SHAPE_KEY& key) {
+        apply_key(doc.shape(0), key);
+        view.model().add_keyframe(frame);
     }
 };
 
@@ -276,7 +286,7 @@ class CommandsTest : public QObject {
         QVERIFY(!e.view.has_unsaved_changes());
 
         // Replacing a file asks first; a refused answer keeps the dialog up.
-        e.doc.frames.add(0, 50, key_at({{1, 1}, {2, 2}}));
+        e.add_key(50, key_at({{1, 1}, {2, 2}}));
         QString asked;
         QVERIFY(answer<QFileDialog>(
             [&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
@@ -291,7 +301,7 @@ class CommandsTest : public QObject {
 
         // A save that cannot be written names the file and keeps the changes
         // counted as unsaved (a folder that is a file fails even for root).
-        e.doc.frames.add(0, 60, key_at({{1, 1}, {2, 2}}));
+        e.add_key(60, key_at({{1, 1}, {2, 2}}));
         QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
                                     [&](QFileDialog& d) {
                                         d.setOption(QFileDialog::DontConfirmOverwrite);
@@ -301,7 +311,8 @@ class CommandsTest : public QObject {
         QVERIFY(e.messages.items[0].format().find("inside.kfs") != std::string::npos);
         QVERIFY(e.view.has_unsaved_changes());
         QCOMPARE(read_file(e.folder.file("first.kfs")), second);
-        e.doc.frames.remove(0, 60);
+        QVERIFY(e.view.model().undo());  // back to what was saved: nothing to ask on loading
+        QVERIFY(!e.view.has_unsaved_changes());
 
         // Loading stops a playback and replaces the document.
         QTest::keyClick(&e.view, Qt::Key_Space);
@@ -359,6 +370,48 @@ class CommandsTest : public QObject {
         QCOMPARE(e.frame.statusBar()->currentMessage(),
                  QString("Briefing cancelled; its files were removed"));
         QVERIFY(!std::filesystem::exists(e.folder.file("cancelled/part0.dat")));
+    }
+
+    // Ctrl+Z takes a drag back and Ctrl+Y does it again; the menu names the
+    // step and the title marks unsaved work only while there is some.
+    void undo_and_redo_through_their_keys() {
+        Editor e;
+        e.keyed_box({0});
+        QVERIFY(e.view.model().save_sequence(e.folder.file("saved.kfs")));
+        e.frame.update_history_actions();
+        QVERIFY(!e.frame.isWindowModified());
+        QAction* undo = e.frame.action(ID_EDIT_UNDO);
+        QAction* redo = e.frame.action(ID_EDIT_REDO);
+        QVERIFY(undo->isEnabled());  // the steps that made the box
+        QVERIFY(!redo->isEnabled());
+
+        QTest::mousePress(&e.view, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(&e.view, QPoint(30, 25));
+        QTest::mouseRelease(&e.view, Qt::LeftButton, {}, QPoint(30, 25));
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 30.0);
+        QVERIFY(e.frame.isWindowModified());
+        QCOMPARE(undo->text(), QString("&Undo Move point\tCtrl+Z"));
+
+        QTest::keyClick(&e.view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 10.0);
+        QCOMPARE(e.doc.shape(0).get_point(0).x, 10.0);
+        QVERIFY(!e.frame.isWindowModified());
+        QCOMPARE(redo->text(), QString("&Redo Move point\tCtrl+Y"));
+        QTest::keyClick(&e.view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 30.0);
+        QTest::keyClick(&e.view, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 10.0);
+        QTest::keyClick(&e.view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 30.0);
+
+        // Undo during playback ends it first.
+        QTest::keyClick(&e.view, Qt::Key_Space);
+        QVERIFY(e.view.playback_timer().isActive());
+        QTest::keyClick(&e.view, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!e.view.model().playing());
+        QVERIFY(!e.view.playback_timer().isActive());
+        QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 10.0);
+        QCOMPARE(e.doc.selected, 0);
     }
 
     // The window's close button during a render asks whether to cancel it,

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include "editor/child_view.h"
 #include "editor/logic/command_ids.h"
@@ -27,7 +28,13 @@ class MainFrameTest : public QObject {
         EditorFolder folder;
         COLLECTING_REPORT messages;
         CMainFrame frame(QString(), &messages);
-        QCOMPARE(frame.windowTitle(), QString("   Multilingual editor briefing animation"));
+        frame.show();
+        // As the window system shows it: the unsaved mark only with unsaved work.
+        QCOMPARE(frame.windowHandle()->title(),
+                 QString("   Multilingual editor briefing animation"));
+        frame.setWindowModified(true);
+        QCOMPARE(frame.windowHandle()->title(),
+                 QString("   Multilingual editor briefing animation*"));
         QCOMPARE(messages.items.size(), 0u);
         const QList<QAction*> menus = frame.menuBar()->actions();
         QStringList titles;
@@ -37,7 +44,8 @@ class MainFrameTest : public QObject {
                  (QStringList{"&Save sequence\tCtrl+S", "&Load sequence\tCtrl+L", "-",
                               "&Load background", "-", "&Exit"}));
         QCOMPARE(menu_texts(menus[1]->menu()),
-                 (QStringList{"&Add form\tIns", "&Delete form\tDel", "-", "&Copy form"}));
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Add form\tIns",
+                              "&Delete form\tDel", "-", "&Copy form"}));
         QCOMPARE(menu_texts(menus[2]->menu()),
                  (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E"}));
         QCOMPARE(menu_texts(menus[3]->menu()),

@@ -132,7 +132,7 @@ std::map<QString, QString> shown_texts() {
             if (where.startsWith("tip ")) shown[where] = action->toolTip();
         }
     }
-    shown["title"] = frame.windowTitle();
+    shown["title"] = QString(frame.windowTitle()).remove(QStringLiteral("[*]"));
     shown["idle"] = frame.statusBar()->currentMessage();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
     for (int i = 0; i < panes.size(); ++i)

@@ -393,12 +393,14 @@ TEST_F(KeyEditor, NextKeyframeMovesTheOtherShapesAlong) {
 }
 
 TEST_F(KeyEditor, SaveThenLoadGivesTheSameFileAndClearsUnsavedChanges) {
+    model.set_width(2);
     EXPECT_TRUE(model.unsaved_changes());
     const std::string first = folder.file("first.kfs");
     ASSERT_TRUE(model.save_sequence(first));
     EXPECT_FALSE(model.unsaved_changes());
-    model.doc.shape(0).set_point(0, 3, 3);
-    model.commit_key();  // shape 0 stands on its keyframe 10
+    model.press(0, 0);  // shape 0 stands on its keyframe 10
+    model.move(3, 3);
+    model.release();
     EXPECT_TRUE(model.unsaved_changes());
 
     model.animate();
