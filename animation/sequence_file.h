@@ -19,12 +19,11 @@ constexpr long long kMaxSequenceSlots = 1LL << 20;
 // locale's notation.
 std::string sequence_text(SEQUENCE_DOCUMENT& doc);
 
-// Writes the document's sequence file.  The text goes to a new file beside
-// the target, is flushed to the disk and then renamed over the target, so the
-// old file is replaced only once the new one is complete; an existing
-// target's permissions are kept.  A failure is reported (file and the
-// system's reason), returns false and leaves the old file and the document
-// unchanged.
+// Writes the document's sequence file, replacing the old one whole (see
+// base/atomic_file.h: links are followed, a read-only file is refused, the
+// permissions are kept).  A failure is reported ("cannot save sequence: "
+// and why, under the file's name), returns false and leaves the old file and
+// the document unchanged.
 bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
 
 // Replaces the document with the file's content (clearing `playing`) and poses

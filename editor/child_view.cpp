@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -11,7 +10,7 @@
 #include <QScrollBar>
 #include <cstdio>
 
-#include "editor/background_image.h"
+#include "editor/background_loader.h"
 #include "editor/logic/command_ids.h"
 #include "editor/logic/view_paint.h"
 #include "editor/message_box_report.h"
@@ -82,13 +81,11 @@ void CChildView::on_load_background() {
 }
 
 void CChildView::load_background(const QString& path) {
-    model_.background.reset();
-    QImageReader reader(path);
-    std::unique_ptr<IMAGE> picture = background_from(reader.read());
-    if (!picture) {
-        messages_.report(
-            path.toStdString(), 0,
-            tr("Cannot read this file as a picture: %1").arg(reader.errorString()).toStdString());
+    QString why;
+    std::unique_ptr<IMAGE> picture = read_background(path, why);
+    if (!picture) {  // the background shown so far stays
+        messages_.report(path.toStdString(), 0, why.toStdString());
+        return;
     }
     model_.set_background(std::move(picture));
 }

@@ -42,7 +42,8 @@ class CChildView : public QWidget, public VIEW_HOST {
     bool handles(int id) const { return handlers_.count(id) > 0; }
 
     // Loads a bitmap as the background (any format the image reader knows).
-    // A file that cannot be read is reported and leaves no background.
+    // A file that is refused (see read_background) is reported and leaves
+    // the background as it was.
     void load_background(const QString& path);
 
     const std::vector<QScrollBar*>& param_bars() const { return param_bars_; }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "animation/animation_budget.h"
@@ -68,8 +69,8 @@ class PART_WRITER {
         if (!end_part()) return false;
         path_ = path;
         parts_ = k + 1;
-        return data_.create(part_file_name(path, k, kMaskExtension), report_) &&
-               index_.create(part_file_name(path, k, kIndexExtension), report_);
+        return data().create(part_file_name(path, k, kMaskExtension), report_) &&
+               index().create(part_file_name(path, k, kIndexExtension), report_);
     }
     // Queues a mask to be made of the outline; it is written when the
     // index line that follows it is.
@@ -89,7 +90,9 @@ class PART_WRITER {
     bool write_ready() { return write(workers_.capacity()); }
 
     // Writes everything that waits and closes the files.
-    bool end_part() { return write(0) && data_.close(report_) && index_.close(report_); }
+    bool end_part() {
+        return parts_ == 0 || (write(0) && data().close(report_) && index().close(report_));
+    }
 
     // Ends the last part and puts every part file in place of the old
     // briefing's; parts of the old one beyond the new ones are removed.
@@ -97,11 +100,10 @@ class PART_WRITER {
         if (!end_part()) return false;
         for (int k = 0; k < kPartCount; ++k) {
             for (const char* ext : {kMaskExtension, kIndexExtension}) {
-                const std::string name = part_file_name(path_, k, ext);
                 if (k < parts_) {
-                    if (!put_in_place(name, report_)) return false;
+                    if (!file(k, ext).put_in_place(report_)) return false;
                 } else {
-                    ::unlink(name.c_str());
+                    ::unlink(part_file_name(path_, k, ext).c_str());
                 }
             }
         }
@@ -110,12 +112,7 @@ class PART_WRITER {
 
     // Removes every file this run has begun; the old briefing stays.
     void discard() {
-        data_.discard();
-        index_.discard();
-        for (int k = 0; k < parts_; ++k) {
-            for (const char* ext : {kMaskExtension, kIndexExtension})
-                ::unlink((part_file_name(path_, k, ext) + OUTPUT_FILE::kUnfinished).c_str());
-        }
+        for (OUTPUT_FILE& f : files_) f.discard();
     }
 
   private:
@@ -137,15 +134,22 @@ class PART_WRITER {
             char line[64];
             size_t len = index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
                                     l.colour, l.opacity);
-            if (!index_.write(line, len, report_)) return false;
+            if (!index().write(line, len, report_)) return false;
         }
         return true;
     }
 
+    // The files of part k, and those of the part being written.
+    OUTPUT_FILE& file(int k, const char* extension) {
+        return files_[2 * k + (std::string_view(extension) == kMaskExtension ? 0 : 1)];
+    }
+    OUTPUT_FILE& data() { return file(parts_ - 1, kMaskExtension); }
+    OUTPUT_FILE& index() { return file(parts_ - 1, kIndexExtension); }
+
     bool write_mask(int frame, int shape) {
         std::span<const uint8_t> mask = workers_.oldest();
-        if (data_.size() + static_cast<long long>(mask.size()) > max_bytes_) {
-            report_.report(data_.name(), 0,
+        if (data().size() + static_cast<long long>(mask.size()) > max_bytes_) {
+            report_.report(data().name(), 0,
                            "cannot write file: part " + std::to_string(parts_ - 1) +
                                " would grow beyond " + std::to_string(max_bytes_) +
                                " bytes at frame " + std::to_string(frame) +
@@ -153,13 +157,14 @@ class PART_WRITER {
                                "earlier frame");
             return false;
         }
-        last_offset_[shape] = data_.size();
-        if (!data_.write(mask.data(), mask.size(), report_)) return false;
+        last_offset_[shape] = data().size();
+        if (!data().write(mask.data(), mask.size(), report_)) return false;
         workers_.pop();
         return true;
     }
 
-    OUTPUT_FILE data_, index_;
+    // Every part's files, written in turn and put in place together.
+    std::array<OUTPUT_FILE, 2 * kPartCount> files_;
     std::string path_;
     int parts_ = 0;  // parts begun
     std::deque<LINE> lines_;

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <string>
 
-#include "base/file_handle.h"
+#include "base/atomic_file.h"
 #include "base/report.h"
 
 // The files of a briefing folder.  A render writes every part file under a
 // temporary name and puts them in place only once the whole briefing is
 // written, holding the folder for itself all the while: a folder holds one
-// whole briefing, the old one or the new one, never a mix.
+// whole briefing, the old one or the new one, never a mix (unless putting
+// the files in place fails half-way).
 
 // Keeps other renders out of a folder while it is held.  The kernel lets
 // go of the folder when the process ends, however it ends.
@@ -29,29 +30,26 @@ class FOLDER_LOCK {
     int fd_ = -1;
 };
 
-// One output file, written under its name with kUnfinished appended; every
-// failure is reported with the file's name and the system's reason.
+// One output file, written beside its name and put in its place whole
+// (ATOMIC_FILE); every failure is reported with the file's name and why.
 class OUTPUT_FILE {
   public:
-    static constexpr const char* kUnfinished = ".unfinished";
-
     bool create(std::string name, REPORT& report);
     bool write(const void* data, size_t n, REPORT& report);
-    // Flushes and closes; a write that only fails here (disk full) is caught.
+    // Flushes to the disk and closes; a write that only fails here (disk
+    // full) is caught.
     bool close(REPORT& report);
-    // Closes the file and removes it.
-    void discard();
+    // Puts the closed file in place of the old one.
+    bool put_in_place(REPORT& report);
+    // Drops what was written; the old file stays.
+    void discard() { file_.discard(); }
 
-    long long size() const { return size_; }
+    long long size() const { return file_.size(); }
     const std::string& name() const { return name_; }
 
   private:
     bool fail(REPORT& report, const char* what);
 
     std::string name_;
-    FILE_HANDLE file_;
-    long long size_ = 0;
+    ATOMIC_FILE file_;
 };
-
-// Puts the finished file written for name in its place.
-bool put_in_place(const std::string& name, REPORT& report);

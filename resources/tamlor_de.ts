@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLoader</name>
+    <message>
+        <source>Cannot read this file as a picture: %1</source>
+        <translation>Diese Datei kann nicht als Bild gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
+        <translation>Dieses Bild ist zu groß für einen Hintergrund: %1 × %2 Pixel, mehr als die %3 Millionen Pixel, die ein Hintergrund haben darf.</translation>
+    </message>
+    <message>
+        <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
+        <translation>Diese Bitmap-Datei ist abgeschnitten: Ihr Dateikopf kündigt %1 Bytes an, die Datei enthält aber nur %2.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>       About the program</source>
@@ -98,10 +113,6 @@
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
         <translation>Bitmap-Dateien (*.bmp);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read this file as a picture: %1</source>
-        <translation>Diese Datei kann nicht als Bild gelesen werden: %1</translation>
     </message>
     <message>
         <source>Template %1: %2</source>

@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLoader</name>
+    <message>
+        <source>Cannot read this file as a picture: %1</source>
+        <translation>Impossible de lire ce fichier comme image : %1</translation>
+    </message>
+    <message>
+        <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
+        <translation>Cette image est trop grande pour un arrière-plan : %1 × %2 pixels, soit plus que les %3 millions de pixels permis pour un arrière-plan.</translation>
+    </message>
+    <message>
+        <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
+        <translation>Ce fichier bitmap est tronqué : son en-tête annonce %1 octets, mais le fichier n&apos;en contient que %2.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>       About the program</source>
@@ -98,10 +113,6 @@
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
         <translation>Fichiers bitmap (*.bmp);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read this file as a picture: %1</source>
-        <translation>Impossible de lire ce fichier comme image : %1</translation>
     </message>
     <message>
         <source>Template %1: %2</source>

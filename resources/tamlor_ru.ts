@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLoader</name>
+    <message>
+        <source>Cannot read this file as a picture: %1</source>
+        <translation>Не удаётся прочитать этот файл как изображение: %1</translation>
+    </message>
+    <message>
+        <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
+        <translation>Это изображение слишком велико для фона: %1 × %2 пикселей, а фон может содержать не более %3 млн пикселей.</translation>
+    </message>
+    <message>
+        <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
+        <translation>Этот файл BMP обрезан: его заголовок указывает %1 байт, а в файле только %2.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>       About the program</source>
@@ -98,10 +113,6 @@
     <message>
         <source>Bitmap files (*.bmp);;All files (*)</source>
         <translation>Точечные рисунки (*.bmp);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read this file as a picture: %1</source>
-        <translation>Не удаётся прочитать этот файл как изображение: %1</translation>
     </message>
     <message>
         <source>Template %1: %2</source>

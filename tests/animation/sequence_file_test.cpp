@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 
 #include "animation/sequence_line.h"
 #include "animation_fixture.h"
+#include "base/file_fault.h"
 
 namespace {
 
@@ -360,7 +362,59 @@ TEST_F(SequenceFile, SaveIntoReadOnlyFolderLeavesOldFile) {
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(read_file(folder + "/s.kfs"), "old\r\n");
     ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_NE(report.items[0].text.find(std::strerror(EACCES)), std::string::npos);
+    EXPECT_EQ(report.items[0].text,
+              "cannot save sequence: the folder " + folder + " is not writable");
+}
+
+// What the author meets when saving over a link, a read-only file or into a
+// folder that takes no new file (made to refuse without permissions, which
+// do not stop root).
+TEST_F(SequenceFile, SaveThroughLinksAndOverProtectedFiles) {
+    doc->add_shape("Dot");
+    doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
+    const std::string text = sequence_text(*doc);
+
+    fs::create_directory(dir.file("real"));
+    write_file(dir.file("real/s.kfs"), "old\r\n");
+    fs::create_symlink("real/s.kfs", dir.file("link.kfs"));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("link.kfs")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.kfs")));
+    EXPECT_EQ(read_file(dir.file("real/s.kfs")), text);
+
+    write_file(dir.file("locked.kfs"), "old\r\n");
+    ::chmod(dir.file("locked.kfs").c_str(), 0444);
+    EXPECT_FALSE(write_sequence(*doc, dir.file("locked.kfs")));
+    {
+        FILE_FAULT fault(FILE_STEP::create, EACCES);
+        EXPECT_FALSE(write_sequence(*doc, dir.file("link.kfs")));
+    }
+    ASSERT_EQ(report.items.size(), 2u);
+    EXPECT_EQ(report.items[0].file, dir.file("locked.kfs"));
+    EXPECT_EQ(report.items[0].text, "cannot save sequence: the file is read-only");
+    EXPECT_EQ(report.items[1].file, dir.file("link.kfs"));
+    EXPECT_EQ(report.items[1].text,
+              "cannot save sequence: the folder " + dir.file("real") + " is not writable");
+    EXPECT_EQ(read_file(dir.file("locked.kfs")), "old\r\n");
+    EXPECT_EQ(read_file(dir.file("real/s.kfs")), text);
+    EXPECT_EQ(folder_listing(), (std::vector<std::string>{"link.kfs", "locked.kfs", "real",
+                                                          "strlng.ini", "template.set"}));
+}
+
+// A save killed half-way leaves its temporary file; the next save of the
+// same file removes it once its process has ended.
+TEST_F(SequenceFile, SaveRemovesTemporaryFilesOfKilledSaves) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string left = dir.file("s.kfs." + std::to_string(child) + "-0.tmp");
+    const std::string running = dir.file("s.kfs." + std::to_string(::getpid()) + "-9.tmp");
+    write_file(left, "TEMPLATE Dot\r\n");
+    write_file(running, "TEMPLATE Dot\r\n");
+    doc->add_shape("Dot");
+    doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs")));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 // A locale with a decimal comma changes nothing in the file.  The locale is

@@ -175,7 +175,8 @@ class ChildViewTest : public QObject {
         }
         folder.write("broken.bmp", "BM not a bitmap");
         v.view.load_background(QString::fromStdString(folder.file("broken.bmp")));
-        QVERIFY(!v.view.model().background);
+        QVERIFY(v.view.model().background);  // the last map stays
+        QCOMPARE(v.view.model().background->width, 400);
         QCOMPARE(v.messages.items.size(), 1u);
         QVERIFY(v.messages.items[0].file.find("broken.bmp") != std::string::npos);
     }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <map>
 
 #include "animation/frame_map.h"
+#include "editor/background_loader.h"
 #include "editor/dialogs/about_dlg.h"
 #include "editor/dialogs/edit_dlg.h"
 #include "editor/dialogs/keyframe_dialogs.h"
@@ -300,6 +302,25 @@ class TranslationsTest : public QObject {
         items.resize(21);
         QVERIFY2(problems_text(items).endsWith(QString::fromUtf8("и ещё 1 (см. подробности).")),
                  qPrintable(problems_text(items)));
+    }
+
+    // The background's messages, with their figures and reasons filled in.
+    void background_messages_in_the_language() {
+        EditorFolder folder;
+        const QString cut = QString::fromStdString(folder.file("cut.bmp"));
+        QImage map(10, 10, QImage::Format_RGB888);
+        map.fill(Qt::white);
+        QVERIFY(map.save(cut, "BMP"));
+        QFile(cut).resize(300);  // of 54 + 10 x 32 bytes
+        QString why;
+        QVERIFY(install_language("de"));
+        QVERIFY(!read_background(cut, why));
+        QCOMPARE(why, QString("Diese Bitmap-Datei ist abgeschnitten: Ihr Dateikopf kündigt 374 "
+                              "Bytes an, die Datei enthält aber nur 300."));
+        QVERIFY(install_language("fr"));
+        QVERIFY(!read_background(QString::fromStdString(folder.file("none.bmp")), why));
+        QCOMPARE(why, QString("Impossible de lire ce fichier comme image : No such file or "
+                              "directory"));
     }
 
     // Qt's standard buttons (message boxes, file and colour dialogs) follow.

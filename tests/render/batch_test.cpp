@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "animation/sequence_file.h"
+#include "base/file_fault.h"
 #include "render/briefing.h"
 #include "render/console_progress.h"
 #include "render_fixture.h"
@@ -210,9 +211,11 @@ TEST_F(BatchRun, ByteOrderMarkIsNotPartOfTheFirstField) {
 
 TEST_F(BatchRun, FailedRenderingMakesTheRunFail) {
     ::mkdir((dir + "/full").c_str(), 0777);
-    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat.unfinished").c_str()), 0);
     std::string progress;
-    EXPECT_EQ(run(dir + "/full " + dir + "/seq.kfs\n", &progress), BATCH_STATUS::some_failed);
+    {
+        FILE_FAULT full(FILE_STEP::write, ENOSPC, "part0.dat");
+        EXPECT_EQ(run(dir + "/full " + dir + "/seq.kfs\n", &progress), BATCH_STATUS::some_failed);
+    }
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, dir + "/full/part0.dat");
     // The line the dots would fill is ended, without "Done!", before the next

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/file_fault.h"
 #include "mask_decoder.h"
 #include "render/mask_pack.h"
 #include "render_fixture.h"
@@ -286,15 +289,17 @@ TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
 TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     write_file(dir + "/plain", "a file, not a folder");
     ::mkdir((dir + "/full").c_str(), 0777);
-    ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat.unfinished").c_str()), 0);
     ::mkdir((dir + "/fullindex").c_str(), 0777);
-    ASSERT_EQ(::symlink("/dev/full", (dir + "/fullindex/part0.off.unfinished").c_str()), 0);
+    ::mkdir((dir + "/locked").c_str(), 0777);
+    write_file(dir + "/locked/part0.off", "kept");
+    ::chmod((dir + "/locked/part0.off").c_str(), 0444);
     struct Case {
-        std::string out, file, reason;
+        std::string out, file, reason, full;  // full: the file whose disk is full
     } cases[] = {
-        {dir + "/plain/sub", dir + "/plain/sub/part0.dat", std::strerror(ENOTDIR)},
-        {dir + "/full", dir + "/full/part0.dat", std::strerror(ENOSPC)},
-        {dir + "/fullindex", dir + "/fullindex/part0.off", std::strerror(ENOSPC)},
+        {dir + "/plain/sub", dir + "/plain/sub/part0.dat", std::strerror(ENOTDIR), ""},
+        {dir + "/full", dir + "/full/part0.dat", std::strerror(ENOSPC), "part0.dat"},
+        {dir + "/fullindex", dir + "/fullindex/part0.off", std::strerror(ENOSPC), "part0.off"},
+        {dir + "/locked", dir + "/locked/part0.off", "the file is read-only", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -302,7 +307,11 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
         auto doc = make_doc();
         doc->batch = true;
         two_triangles(*doc);
-        EXPECT_FALSE(render_briefing(*doc, c.out, 0, 0, 0, report));
+        {
+            std::optional<FILE_FAULT> fault;
+            if (!c.full.empty()) fault.emplace(FILE_STEP::write, ENOSPC, c.full);
+            EXPECT_FALSE(render_briefing(*doc, c.out, 0, 0, 0, report));
+        }
         ASSERT_EQ(report.items.size(), 1u);
         EXPECT_EQ(report.items[0].file, c.file);
         EXPECT_NE(report.items[0].text.find(c.reason), std::string::npos) << report.items[0].text;
@@ -343,18 +352,23 @@ TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
             for (const char* ext : {".dat", ".off"}) {
                 std::string name = part_file_name(out, k, ext);
                 all += exists(name) ? read_file(name) : "none";
-                EXPECT_FALSE(exists(name + ".unfinished")) << name;
             }
         }
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            EXPECT_TRUE(entry.path().filename().string().starts_with("part") &&
+                        entry.path().extension() != ".tmp")
+                << entry.path();
         return all;
     };
     const std::string four_parts = folder();
 
-    // The disk fills up while part 1's masks are written.
-    ASSERT_EQ(::symlink("/dev/full", (out + "/part1.dat.unfinished").c_str()), 0);
-    EXPECT_FALSE(render_briefing(*doc, out, 50, 0, 0, report));
-    EXPECT_EQ(report.items.size(), 1u);
-    ::unlink((out + "/part1.dat.unfinished").c_str());
+    // The disk fills up while part 1's masks are written, or only when they
+    // are flushed to it at the end.
+    for (FILE_STEP step : {FILE_STEP::write, FILE_STEP::close}) {
+        FILE_FAULT fault(step, ENOSPC, "part1.dat");
+        EXPECT_FALSE(render_briefing(*doc, out, 50, 0, 0, report));
+    }
+    EXPECT_EQ(report.items.size(), 2u);
     EXPECT_TRUE(folder() == four_parts);
 
     EXPECT_FALSE(
