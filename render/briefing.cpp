@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "animation/animation_budget.h"
 #include "animation/frame_animator.h"
 #include "base/briefing_format.h"
+#include "base/briefing_index.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "render/mask_pack.h"
@@ -36,21 +36,6 @@ bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
             return false;
     }
     return true;
-}
-
-// "%d %d %d %d" and CR LF into line (64 bytes hold any four ints); returns
-// the length.  Written by hand: it runs for every shape of every frame.
-size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
-    char* p = line;
-    char* end = line + 64;
-    const int fields[] = {shape, offset, colour, opacity};
-    for (int k = 0; k < 4; ++k) {
-        if (k) *p++ = ' ';
-        p = std::to_chars(p, end, fields[k]).ptr;
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    return static_cast<size_t>(p - line);
 }
 
 // The files of the current part.  Index lines wait in order until the masks
@@ -134,9 +119,9 @@ class PART_WRITER {
                 if (workers_.waiting() <= in_flight && !workers_.oldest_done()) break;
                 if (!write_mask(l.frame, l.shape)) return false;
             }
-            char line[64];
-            size_t len = index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
-                                    l.colour, l.opacity);
+            char line[kIndexLineRoom];
+            size_t len = write_index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
+                                          l.colour, l.opacity);
             if (!index_.write(line, len, report_)) return false;
         }
         return true;

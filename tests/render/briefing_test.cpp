@@ -30,9 +30,9 @@ class Briefing : public ScratchFolder {
     }
 
     // Every mask of a .dat file, by offset.
-    std::map<int, DECODED_MASK> masks(const std::string& dat) {
+    std::map<size_t, DECODED_MASK> masks(const std::string& dat) {
         std::string bytes = read_file(dat);
-        std::map<int, DECODED_MASK> found;
+        std::map<size_t, DECODED_MASK> found;
         size_t at = 0;
         while (at < bytes.size()) {
             DECODED_MASK m;
@@ -40,7 +40,7 @@ class Briefing : public ScratchFolder {
                                           bytes.size() - at, m);
             EXPECT_EQ(bad, "") << dat << " at " << at;
             if (!bad.empty()) break;
-            found[static_cast<int>(at)] = m;
+            found[at] = m;
             at += m.size;
         }
         return found;
@@ -90,14 +90,14 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
             auto found = masks(part_file_name(out, k, ".dat"));
             // The moving shape has a mask per frame, the still one one per part.
             EXPECT_EQ(found.size(), static_cast<size_t>(last - first + 1));
-            EXPECT_EQ(lines[0].offset, 0);
+            EXPECT_EQ(lines[0].offset, 0u);
             for (size_t n = 0; n < lines.size(); ++n) {
                 const INDEX_LINE& l = lines[n];
                 EXPECT_EQ(l.shape, static_cast<int>(n % 2));
                 EXPECT_TRUE(found.count(l.offset)) << "line " << n << " offset " << l.offset;
                 if (l.shape == 1) {
                     EXPECT_EQ(l.offset, lines[1].offset);
-                    EXPECT_EQ(l.colour, 0x00FF00);
+                    EXPECT_EQ(l.colour, 0x00FF00u);
                     EXPECT_EQ(l.opacity, 61);
                 }
             }
@@ -106,8 +106,9 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
             EXPECT_EQ(m.pixels[20 * 768 + 10 + first + 5], 255);
             EXPECT_EQ(m.pixels[20 * 768 + 10 + first - 5], 0);
             const double t = first / 100.0;
-            EXPECT_EQ(lines[0].colour, static_cast<int>(255 + (0 - 255) * t) +
-                                           65536 * static_cast<int>(0 + (255 - 0) * t));
+            EXPECT_EQ(lines[0].colour,
+                      static_cast<uint32_t>(static_cast<int>(255 + (0 - 255) * t) +
+                                            65536 * static_cast<int>(0 + (255 - 0) * t)));
         }
     }
 }
@@ -199,8 +200,8 @@ TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
         auto found = masks(part_file_name(out, 0, ".dat"));
         EXPECT_EQ(found.size(), c.new_mask ? 2u : 1u);
         EXPECT_EQ(lines[1].offset != 0, c.new_mask);
-        EXPECT_EQ(lines[0].colour, c.first.colour);
-        EXPECT_EQ(lines[1].colour, c.second.colour);
+        EXPECT_EQ(lines[0].colour, static_cast<uint32_t>(c.first.colour));
+        EXPECT_EQ(lines[1].colour, static_cast<uint32_t>(c.second.colour));
         EXPECT_EQ(lines[1].opacity, c.second.alpha == 1.0 ? 204 : 102);
     }
 }
@@ -214,10 +215,10 @@ TEST_F(Briefing, ShapeThatDrawsNothingStillGetsAnEmptyMask) {
     std::string problem;
     auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].offset, 0);
-    EXPECT_EQ(lines[1].offset, 0);    // the blank pose did not change
-    EXPECT_EQ(lines[2].offset, 777);  // the triangle follows the 777-byte empty mask
-    EXPECT_EQ(lines[3].offset, 777);
+    EXPECT_EQ(lines[0].offset, 0u);
+    EXPECT_EQ(lines[1].offset, 0u);    // the blank pose did not change
+    EXPECT_EQ(lines[2].offset, 777u);  // the triangle follows the 777-byte empty mask
+    EXPECT_EQ(lines[3].offset, 777u);
     auto found = masks(part_file_name(out, 0, ".dat"));
     ASSERT_EQ(found.count(0), 1u);
     EXPECT_EQ(found[0].size, 777u);
