@@ -93,6 +93,10 @@ class PART_WRITER {
         return true;
     }
 
+    RENDER_TALLY tally() {
+        return {masks_written_, static_cast<long long>(workers_.packed_by_helpers())};
+    }
+
     // Removes every file this run has begun; the old briefing stays.
     void discard() {
         data_.discard();
@@ -140,6 +144,7 @@ class PART_WRITER {
         }
         last_offset_[shape] = data_.size();
         if (!data_.write(mask.data(), mask.size(), report_)) return false;
+        ++masks_written_;
         workers_.pop();
         return true;
     }
@@ -149,6 +154,7 @@ class PART_WRITER {
     int parts_ = 0;  // parts begun
     std::deque<LINE> lines_;
     std::vector<long long> last_offset_;
+    long long masks_written_ = 0;
     MASK_WORKERS workers_;
     const long long max_bytes_;
     REPORT& report_;
@@ -235,6 +241,7 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
         return out.finish();
     };
     bool ok = run();
+    if (options.tally) *options.tally = out.tally();
 
     if (!ok) out.discard();
     for (const EVAL_ERROR& e : errors.errors)

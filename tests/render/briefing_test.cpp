@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -137,6 +139,31 @@ TEST_F(Briefing, SameSequenceGivesTheSameFilesOnAnyNumberOfThreads) {
             EXPECT_TRUE(bytes == expected[k]) << "part " << k;
         }
     }
+}
+
+// With more than one core, a render keeps the others busy too: masks are
+// packed on threads beside the calling one, not on it alone.
+TEST_F(Briefing, MasksArePackedOnMoreThanTheCallingThread) {
+    cpu_set_t allowed;
+    if (std::thread::hardware_concurrency() < 2 ||
+        (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) < 2))
+        GTEST_SKIP() << "one core: nothing to share the masks with";
+    auto doc = make_doc();
+    // Three triangles moving two pixels every frame: 900 masks.
+    for (int i = 0; i < 3; ++i) {
+        doc->add_shape("Tri");
+        const double y = 10 + 100 * i;
+        doc->frames.add(i, 0, key({{10, y}, {60, y}, {10, y + 50}}));
+        doc->frames.add(i, 300, key({{610, y}, {660, y}, {610, y + 50}}));
+    }
+    RENDER_TALLY tally;
+    RENDER_OPTIONS options;  // every core
+    options.tally = &tally;
+    const std::string out = dir + "/cores";
+    ::mkdir(out.c_str(), 0777);
+    ASSERT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, {}, {}, options));
+    EXPECT_EQ(tally.masks, 900);
+    EXPECT_GT(tally.packed_by_helpers, 0);
 }
 
 // Offsets are ints in the index: a part that would grow beyond the limit
