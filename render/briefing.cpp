@@ -230,8 +230,12 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     errors.evaluate(s, outline, i, doc.template_name(i));
                     OUTLINE prepared =
                         prepare_outline(outline, s.get_width(), random, errors.edges_counted());
-                    if (prepared.stacked_edges)
-                        errors.outline_refused(i, doc.template_name(i), prepared.stacked_edges);
+                    if (prepared.too_many_points)
+                        errors.outline_refused(i, doc.template_name(i),
+                                               outline_points_problem(prepared.too_many_points));
+                    else if (prepared.stacked_edges)
+                        errors.outline_refused(i, doc.template_name(i),
+                                               stacked_edges_problem(prepared.stacked_edges));
                     if (!out.add_mask(std::move(prepared))) return false;
                 }
                 out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));

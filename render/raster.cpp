@@ -86,11 +86,10 @@ bool degenerate(const ArtVpath* v) {
     return true;
 }
 
-bool too_many_points(const ArtVpath* v) {
+long long points_of(const ArtVpath* v) {
     long long n = 0;
-    while (v[n].code != ART_END)
-        if (++n > kMaxOutlinePoints) return true;
-    return false;
+    while (v[n].code != ART_END) ++n;
+    return n;
 }
 
 // A fill needs closed outlines: libart's fill takes an unclosed subpath's
@@ -227,9 +226,14 @@ OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool
     if (!flat || degenerate(flat.get())) return outline;
     // Uncrossing takes minutes on outlines far larger than any shape, or
     // whose edges pile up, and loops forever on some with edges lying on one
-    // another; they are not drawn.  Shape evaluation reports the large ones
-    // with the template's name, the caller the stacked ones.
-    if (too_many_points(flat.get())) return outline;
+    // another; they are not drawn.  Shape evaluation reports the ones its
+    // estimate finds with the template's name, the caller those found here.
+    // Flattening makes more points than the estimate of some curves (tiny
+    // ones above all), so the points are counted again.
+    if (const long long points = points_of(flat.get()); points > kMaxOutlinePoints) {
+        outline.too_many_points = points;
+        return outline;
+    }
     if (!edges_counted) {
         const EDGE_OVERLAPS o = edge_overlaps(flat.get(), width / 2.0, kMaxOverlappingEdges);
         if (o.pairs >= kMaxOverlappingEdges) return outline;

@@ -32,8 +32,10 @@ struct OUTLINE {
     VPATH points;  // empty when the path draws nothing
     int width = 0;
     int wind = 0;
-    // When edges lying on one another refused the path: how many (more than
-    // kMaxStackedEdges), for the caller to report; else 0.
+    // Why a path that would draw was refused, for the caller to report: its
+    // flattened points (more than kMaxOutlinePoints), or the most edges lying
+    // on one another (more than kMaxStackedEdges); else 0.
+    long long too_many_points = 0;
     int stacked_edges = 0;
 };
 

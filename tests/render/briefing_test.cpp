@@ -311,6 +311,46 @@ TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
     EXPECT_EQ(found.begin()->second.pixels[20 * 768 + 15], 255);
 }
 
+// Template code for a triangle and n grains, curves a fiftieth of a pixel
+// long: a few points each by evaluation's estimate, 32 each once flattened.
+std::string grains_code(int n) {
+    std::string code = "[ 100,300,6 700,300,2 400,350,2";
+    for (int i = 0; i < n; ++i) {
+        const std::string x = std::to_string(20 + 3 * (i % 200));
+        const std::string y = std::to_string(20 + 5 * (i / 200));
+        code += " " + x + "," + y + ",6 " + x + ".01," + y + ",4 " + x + ".02," + y + ".01,4 " + x +
+                ".02," + y + ".02,4";
+    }
+    return code + " ] POLYDRAW";
+}
+
+// An outline that evaluation lets through but that flattens to a little more
+// than the rasteriser takes draws nothing and is reported once, like every
+// refused outline.
+TEST_F(Briefing, OutlineFlattenedBeyondTheLimitIsReportedOnce) {
+    write_file(dir + "/template.set",
+               std::string(kTestTemplates) + "\nTEMPLATE Grains\n1\n\n" + grains_code(249) + "\n");
+    auto doc = make_doc();
+    doc->add_shape("Grains");
+    doc->add_shape("Tri");
+    doc->frames.add(0, 0, key({{0, 0}}));
+    doc->frames.add(0, 3, key({{5, 0}}));
+    doc->frames.add(1, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+    std::string out = render(*doc, "grains");
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, "test.kfs");
+    EXPECT_EQ(report.items[0].text,
+              "template Grains: the outline flattens to some 8221 points, more than the 8192 a "
+              "shape may have; the shape draws nothing");
+    std::string problem;
+    auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const auto& [offset, mask] : masks(part_file_name(out, 0, ".dat"))) {
+        if (offset == lines[1].offset) continue;  // the triangle's
+        EXPECT_EQ(mask.size, 777u) << "the grains drew at " << offset;
+    }
+}
+
 TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     write_file(dir + "/plain", "a file, not a folder");
     ::mkdir((dir + "/full").c_str(), 0777);

@@ -195,6 +195,36 @@ TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
     EXPECT_GT(coverage(m), 1000 * 9);
 }
 
+// A triangle and n grains: curves a fiftieth of a pixel long, which libart
+// flattens to 32 points each although they look like a point or two.
+PATH grains(int n) {
+    PATH p;
+    p.reset();
+    p.move_to({100, 300});
+    p.line_to({700, 300});
+    p.line_to({400, 350});
+    for (int i = 0; i < n; ++i) {
+        const double x = 20 + 3 * (i % 200), y = 20 + 5 * (i / 200);
+        p.move_to({x, y});
+        p.append(ART_CURVETO, {x + 0.01, y}, {x + 0.02, y + 0.01}, {x + 0.02, y + 0.02});
+    }
+    return p;
+}
+
+// The points are counted as flattening made them, for the caller to report
+// the outline it refuses: 249 grains are just over the limit, 240 below it.
+TEST(DrawMask, OutlinesFlattenedBeyondTheLimitAreRefusedWithTheirCount) {
+    RAND_SEQUENCE random;
+    const OUTLINE below = prepare_outline(grains(240), 0, random);
+    EXPECT_TRUE(below.points);
+    EXPECT_EQ(below.too_many_points, 0);
+    const OUTLINE over = prepare_outline(grains(249), 0, random);
+    EXPECT_FALSE(over.points);
+    EXPECT_EQ(over.too_many_points, 8220);
+    IMAGE m = blank_mask();
+    EXPECT_TRUE(draw_mask(grains(249), m, 0).empty());
+}
+
 // A line drawn three times over makes six edges lying on one another; libart's
 // uncrossing looped forever on some nudges of them.  Twice over still draws.
 TEST(DrawMask, OutlinesWithEdgesLyingOnOneAnotherAreNotDrawn) {
