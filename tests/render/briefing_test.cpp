@@ -351,18 +351,43 @@ TEST_F(Briefing, OutlineFlattenedBeyondTheLimitIsReportedOnce) {
     }
 }
 
+// Holds a folder as a render in another program does, while in scope.
+class HELD_FOLDER {
+  public:
+    explicit HELD_FOLDER(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~HELD_FOLDER() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HELD_FOLDER(const HELD_FOLDER&) = delete;
+    HELD_FOLDER& operator=(const HELD_FOLDER&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
 TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     write_file(dir + "/plain", "a file, not a folder");
     ::mkdir((dir + "/full").c_str(), 0777);
     ASSERT_EQ(::symlink("/dev/full", (dir + "/full/part0.dat.unfinished").c_str()), 0);
     ::mkdir((dir + "/fullindex").c_str(), 0777);
     ASSERT_EQ(::symlink("/dev/full", (dir + "/fullindex/part0.off.unfinished").c_str()), 0);
+    ::mkdir((dir + "/busy").c_str(), 0777);
+    HELD_FOLDER busy(dir + "/busy");
+    ASSERT_TRUE(busy.held());
     struct Case {
         std::string out, file, reason;
     } cases[] = {
         {dir + "/plain/sub", dir + "/plain/sub/part0.dat", std::strerror(ENOTDIR)},
         {dir + "/full", dir + "/full/part0.dat", std::strerror(ENOSPC)},
         {dir + "/fullindex", dir + "/fullindex/part0.off", std::strerror(ENOSPC)},
+        {dir + "/busy", dir + "/busy", "another program is writing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -377,30 +402,9 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     }
 }
 
-TEST_F(Briefing, FolderBeingWrittenElsewhereIsLeftAlone) {
-    std::string out = dir + "/busy";
-    ::mkdir(out.c_str(), 0777);
-    write_file(out + "/part0.dat", "another run's masks");
-    int fd = ::open(out.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    auto doc = make_doc();
-    two_triangles(*doc);
-    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report));
-    ::close(fd);
-    ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, out);
-    EXPECT_NE(report.items[0].text.find("another program"), std::string::npos);
-    EXPECT_EQ(read_file(out + "/part0.dat"), "another run's masks");
-    EXPECT_FALSE(exists(out + "/part0.off"));
-    // Once the other writer is done, the file is replaced as usual.
-    report.items.clear();
-    EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report));
-    EXPECT_EQ(read_file(out + "/part0.dat").compare(0, 4, std::string(4, '\0')), 0);
-}
-
-// A folder holds one whole briefing: a failed or cancelled render leaves the
-// old one as it was, and a good one replaces it, leaving no older parts.
+// A folder holds one whole briefing: a render that fails, is cancelled or
+// finds the folder held by another leaves the old one as it was, and a good
+// one replaces it, leaving no older parts.
 TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
     auto doc = make_doc();
     two_triangles(*doc);
@@ -428,6 +432,13 @@ TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
     EXPECT_FALSE(
         render_briefing(*doc, out, 50, 0, 0, report, [](int done, int) { return done < 60; }));
     EXPECT_TRUE(folder() == four_parts);
+
+    {
+        HELD_FOLDER other(out);  // another program is rendering into it
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(render_briefing(*doc, out, 50, 0, 0, report));
+        EXPECT_TRUE(folder() == four_parts);
+    }
 
     EXPECT_TRUE(render_briefing(*doc, out, 50, 0, 0, report));
     EXPECT_TRUE(exists(out + "/part1.off"));
