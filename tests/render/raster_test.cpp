@@ -17,6 +17,7 @@
 
 #include "base/image.h"
 #include "mask_decoder.h"
+#include "render/libart_outline.h"
 #include "render/mask_pack.h"
 
 namespace {
@@ -555,7 +556,7 @@ TEST(DrawMask, StrokesDrawAsWithASecondUncrossAndRewind) {
                 RAND_SEQUENCE random;
                 OUTLINE outline = prepare_outline(p, width, random);
                 ASSERT_TRUE(outline.points);
-                SVP stroke(art_svp_vpath_stroke(outline.points.get(), ART_PATH_STROKE_JOIN_ROUND,
+                SVP stroke(art_svp_vpath_stroke(outline_points(outline), ART_PATH_STROKE_JOIN_ROUND,
                                                 ART_PATH_STROKE_CAP_BUTT, width, 1.0, 0.2));
                 SVP uncrossed(art_svp_uncross(stroke.get()));
                 SVP full(art_svp_rewind_uncrossed(uncrossed.get(), static_cast<ArtWindRule>(wind)));
