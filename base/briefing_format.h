@@ -15,13 +15,22 @@
 // Trailing zero pixels are not stored.
 //
 // part<k>.off holds one text line per shape and frame: shape index, offset of
-// its mask in part<k>.dat, colour, opacity byte.
+// its mask in part<k>.dat, colour, opacity byte (base/briefing_index.h writes
+// and reads them).
 
 constexpr int kMaskWidth = 768;
 constexpr int kMaskHeight = 384;
 constexpr int kMaskPixels = kMaskWidth * kMaskHeight;
-constexpr std::size_t kMaskHeaderSize = 9;
 constexpr std::uint8_t kMaskType = 0xA1;
+
+// Where the header's fields lie, from the start of the mask.
+constexpr std::size_t kFirstZeroAt = 0;   // 16-bit, always 0
+constexpr std::size_t kSecondZeroAt = 2;  // 16-bit, always 0
+constexpr std::size_t kWidthAt = 4;       // 16-bit
+constexpr std::size_t kHeightAt = 6;      // 16-bit
+constexpr std::size_t kTypeAt = 8;        // one byte, kMaskType
+constexpr std::size_t kMaskHeaderSize = kTypeAt + 1;
+
 constexpr std::uint8_t kRunBit = 0x80;          // token bit 7: a run, not a literal
 constexpr std::uint8_t kTokenCountMask = 0x7F;  // pixels (run) or values (literal)
 constexpr int kMaxToken = 127;                  // pixels per run or literal token
@@ -43,4 +52,8 @@ inline std::string part_file(int part, const char* extension) {
 // All numbers in the .dat files are little-endian.
 inline unsigned read_le16(const std::uint8_t* p) {
     return p[0] | (unsigned(p[1]) << 8);
+}
+inline void write_le16(std::uint8_t* p, std::size_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/briefing_index.h"
 #include "base/report.h"
-#include "preview/briefing_index.h"
 #include "preview/mask_file.h"
 
 // One part<k>.dat / part<k>.off pair: the index read whole, the masks left

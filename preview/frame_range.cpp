@@ -36,3 +36,19 @@ std::optional<FRAME_RANGE> parse_frame_range(std::string_view text, std::string&
     }
     return range;
 }
+
+std::optional<FRAME_RANGE> fit_frame_range(FRAME_RANGE range, int frame_count, std::string& note,
+                                           std::string& error) {
+    const std::string last = std::to_string(frame_count - 1);
+    if (range.first >= frame_count) {
+        error = "--frames " + std::to_string(range.first) + "-" + std::to_string(range.last) +
+                ": the briefing has frames 0-" + last;
+        return std::nullopt;
+    }
+    if (range.last >= frame_count) {
+        note = "the briefing ends at frame " + last + "; showing frames " +
+               std::to_string(range.first) + "-" + last;
+        range.last = frame_count - 1;
+    }
+    return range;
+}

@@ -25,20 +25,24 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
 
     if (offset > size || size - offset < kMaskHeaderSize) {
         fail(offset, "mask header cut short: " + std::to_string(offset < size ? size - offset : 0) +
-                         " of its 9 bytes are in the file");
+                         " of its " + std::to_string(kMaskHeaderSize) + " bytes are in the file");
         return result;
     }
     const std::uint8_t* header = base + offset;
-    if (unsigned w = read_le16(header); w != 0)
-        fail(offset, "first header word is " + std::to_string(w) + ", expected 0");
-    else if (unsigned w2 = read_le16(header + 2); w2 != 0)
-        fail(offset + 2, "second header word is " + std::to_string(w2) + ", expected 0");
-    else if (unsigned width = read_le16(header + 4); width != kMaskWidth)
-        fail(offset + 4, "mask width is " + std::to_string(width) + ", expected 768");
-    else if (unsigned height = read_le16(header + 6); height != kMaskHeight)
-        fail(offset + 6, "mask height is " + std::to_string(height) + ", expected 384");
-    else if (header[8] != kMaskType)
-        fail(offset + 8, "mask type byte is " + hex_byte(header[8]) + ", expected 0xA1");
+    auto expected = [](std::string field, unsigned found, std::string wanted) {
+        return field + " is " + std::to_string(found) + ", expected " + wanted;
+    };
+    if (unsigned w = read_le16(header + kFirstZeroAt); w != 0)
+        fail(offset + kFirstZeroAt, expected("first header word", w, "0"));
+    else if (unsigned w2 = read_le16(header + kSecondZeroAt); w2 != 0)
+        fail(offset + kSecondZeroAt, expected("second header word", w2, "0"));
+    else if (unsigned width = read_le16(header + kWidthAt); width != kMaskWidth)
+        fail(offset + kWidthAt, expected("mask width", width, std::to_string(kMaskWidth)));
+    else if (unsigned height = read_le16(header + kHeightAt); height != kMaskHeight)
+        fail(offset + kHeightAt, expected("mask height", height, std::to_string(kMaskHeight)));
+    else if (header[kTypeAt] != kMaskType)
+        fail(offset + kTypeAt, "mask type byte is " + hex_byte(header[kTypeAt]) + ", expected " +
+                                   hex_byte(kMaskType));
     if (result.problem) return result;  // without a sound header the rows cannot be trusted
 
     if constexpr (kExpand) {
@@ -80,7 +84,8 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
             }
             if (col + count > kMaskWidth) {
                 fail(at, row_name() + ": token of " + std::to_string(count) + " pixels at column " +
-                             std::to_string(col) + " runs past column 768");
+                             std::to_string(col) + " runs past column " +
+                             std::to_string(kMaskWidth));
                 break;
             }
             if (t & kRunBit) {
@@ -139,9 +144,9 @@ MASK_READ read_mask_impl(std::span<const std::uint8_t> data, std::size_t offset,
 }  // namespace
 
 bool is_mask_header(const std::uint8_t* header) {
-    return read_le16(header) == 0 && read_le16(header + 2) == 0 &&
-           read_le16(header + 4) == kMaskWidth && read_le16(header + 6) == kMaskHeight &&
-           header[8] == kMaskType;
+    return read_le16(header + kFirstZeroAt) == 0 && read_le16(header + kSecondZeroAt) == 0 &&
+           read_le16(header + kWidthAt) == kMaskWidth &&
+           read_le16(header + kHeightAt) == kMaskHeight && header[kTypeAt] == kMaskType;
 }
 
 MASK_READ read_mask(std::span<const std::uint8_t> data, std::size_t offset, DECODED_MASK* out) {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "animation/animation_budget.h"
 #include "animation/frame_animator.h"
 #include "base/briefing_format.h"
+#include "base/briefing_index.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "render/mask_pack.h"
@@ -37,21 +37,6 @@ bool unchanged(const std::optional<SHAPE_KEY>& last, const FSHAPE& s) {
             return false;
     }
     return true;
-}
-
-// "%d %d %d %d" and CR LF into line (64 bytes hold any four ints); returns
-// the length.  Written by hand: it runs for every shape of every frame.
-size_t index_line(char* line, int shape, int offset, int colour, int opacity) {
-    char* p = line;
-    char* end = line + 64;
-    const int fields[] = {shape, offset, colour, opacity};
-    for (int k = 0; k < 4; ++k) {
-        if (k) *p++ = ' ';
-        p = std::to_chars(p, end, fields[k]).ptr;
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    return static_cast<size_t>(p - line);
 }
 
 // The files of the current part.  Index lines wait in order until the masks
@@ -110,6 +95,10 @@ class PART_WRITER {
         return true;
     }
 
+    RENDER_TALLY tally() {
+        return {masks_written_, static_cast<long long>(workers_.packed_by_helpers())};
+    }
+
     // Removes every file this run has begun; the old briefing stays.
     void discard() {
         for (OUTPUT_FILE& f : files_) f.discard();
@@ -131,9 +120,9 @@ class PART_WRITER {
                 if (workers_.waiting() <= in_flight && !workers_.oldest_done()) break;
                 if (!write_mask(l.frame, l.shape)) return false;
             }
-            char line[64];
-            size_t len = index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
-                                    l.colour, l.opacity);
+            char line[kIndexLineRoom];
+            size_t len = write_index_line(line, l.shape, static_cast<int>(last_offset_[l.shape]),
+                                          l.colour, l.opacity);
             if (!index().write(line, len, report_)) return false;
         }
         return true;
@@ -159,6 +148,7 @@ class PART_WRITER {
         }
         last_offset_[shape] = data().size();
         if (!data().write(mask.data(), mask.size(), report_)) return false;
+        ++masks_written_;
         workers_.pop();
         return true;
     }
@@ -169,6 +159,7 @@ class PART_WRITER {
     int parts_ = 0;  // parts begun
     std::deque<LINE> lines_;
     std::vector<long long> last_offset_;
+    long long masks_written_ = 0;
     MASK_WORKERS workers_;
     const long long max_bytes_;
     REPORT& report_;
@@ -244,8 +235,12 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                     errors.evaluate(s, outline, i, doc.template_name(i));
                     OUTLINE prepared =
                         prepare_outline(outline, s.get_width(), random, errors.edges_counted());
-                    if (prepared.stacked_edges)
-                        errors.outline_refused(i, doc.template_name(i), prepared.stacked_edges);
+                    if (prepared.too_many_points)
+                        errors.outline_refused(i, doc.template_name(i),
+                                               outline_points_problem(prepared.too_many_points));
+                    else if (prepared.stacked_edges)
+                        errors.outline_refused(i, doc.template_name(i),
+                                               stacked_edges_problem(prepared.stacked_edges));
                     if (!out.add_mask(std::move(prepared))) return false;
                 }
                 out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));
@@ -255,6 +250,7 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
         return out.finish();
     };
     bool ok = run();
+    if (options.tally) *options.tally = out.tally();
 
     if (!ok) out.discard();
     for (const EVAL_ERROR& e : errors.errors)

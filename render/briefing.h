@@ -15,6 +15,12 @@ constexpr int kFramesNotKnown = -1;
 
 constexpr int kAllCores = -1;
 
+// How a render shared out its work, for a benchmark or a test to see.
+struct RENDER_TALLY {
+    long long masks = 0;              // masks rasterised and packed
+    long long packed_by_helpers = 0;  // of them, on threads beside the caller's
+};
+
 // How a render runs.  The masks and files are the same whatever is chosen.
 struct RENDER_OPTIONS {
     // Threads that rasterise beside the caller's, which rasterises too: 0
@@ -23,6 +29,8 @@ struct RENDER_OPTIONS {
     int threads = kAllCores;
     // The index holds offsets as ints, so no part may grow beyond this.
     long long max_part_bytes = 2147483647;
+    // When set, filled in as the render ends, however it ends.
+    RENDER_TALLY* tally = nullptr;
 };
 
 // Renders the document's animation into briefing files in the folder path:

@@ -141,11 +141,6 @@ uint8_t* put_literal(uint8_t* out, const uint8_t* src, size_t n) {
     return out + n;
 }
 
-inline void put16(uint8_t* p, size_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
 }  // namespace
 
 size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi) {
@@ -177,7 +172,7 @@ size_t pack_row(const uint8_t* row, int width, uint8_t* out, int lo, int hi) {
         }
     }
     size_t length = static_cast<size_t>(o - out) - 2;
-    put16(out, length);
+    write_le16(out, length);
     return length + 2;
 }
 
@@ -197,15 +192,16 @@ size_t ROW_PACKER::finish() {
     if (value_ != 0) put_stretch();  // trailing zeros are not stored
     close_literal();
     size_t length = static_cast<size_t>(o_ - out_) - 2;
-    put16(out_, length);
+    write_le16(out_, length);
     return length + 2;
 }
 
 size_t pack_header(int width, int height, uint8_t* out) {
-    std::memset(out, 0, 4);
-    put16(out + 4, static_cast<size_t>(width));
-    put16(out + 6, static_cast<size_t>(height));
-    out[8] = kMaskType;
+    write_le16(out + kFirstZeroAt, 0);
+    write_le16(out + kSecondZeroAt, 0);
+    write_le16(out + kWidthAt, static_cast<size_t>(width));
+    write_le16(out + kHeightAt, static_cast<size_t>(height));
+    out[kTypeAt] = kMaskType;
     return kMaskHeaderSize;
 }
 

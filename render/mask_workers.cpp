@@ -97,6 +97,11 @@ void MASK_WORKERS::pop() {
     ++popped_;
 }
 
+uint64_t MASK_WORKERS::packed_by_helpers() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return helper_packed_;
+}
+
 void MASK_WORKERS::work() {
     std::vector<uint8_t> scratch;
     try {
@@ -118,6 +123,7 @@ void MASK_WORKERS::work() {
         pack_safely(s, scratch);
         hold.lock();
         s.done = true;
+        ++helper_packed_;
         // The caller sleeps only for the oldest mask.
         if (caller_waits_ && k == popped_) packed_.notify_one();
     }

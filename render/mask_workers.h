@@ -42,6 +42,9 @@ class MASK_WORKERS {
     std::span<const uint8_t> oldest();
     void pop();
 
+    // Masks packed so far on the helper threads rather than the caller's.
+    uint64_t packed_by_helpers();
+
   private:
     struct SLOT {
         OUTLINE outline;
@@ -62,6 +65,7 @@ class MASK_WORKERS {
     uint64_t pushed_ = 0;           // outlines pushed so far
     uint64_t started_ = 0;          // outlines a thread has taken
     uint64_t popped_ = 0;           // outlines handed back and popped
+    uint64_t helper_packed_ = 0;    // outlines a helper has packed
     int idle_helpers_ = 0;          // helpers asleep until an outline comes
     bool caller_waits_ = false;     // the caller sleeps until the oldest is done
     bool stopping_ = false;

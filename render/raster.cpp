@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "geometry/outline_size.h"
+#include "render/libart_outline.h"
 #include "render/mask_pack.h"
 
 // libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
@@ -35,12 +36,20 @@ size_t tamlor_libart_note_fwrite(const void*, size_t, size_t count, std::FILE*) 
 void tamlor_libart_note_printf(const char*, ...) {}
 }
 
-void SVP_FREE::operator()(_ArtSVP* svp) const {
+void SVP_FREE::operator()(ArtSVP* svp) const {
     art_svp_free(svp);
 }
 
-void VPATH_FREE::operator()(_ArtVpath* v) const {
+void VPATH_FREE::operator()(ArtVpath* v) const {
     art_free(v);
+}
+
+void FLAT_OUTLINE_FREE::operator()(FLAT_OUTLINE* outline) const {
+    delete outline;
+}
+
+ArtVpath* outline_points(const OUTLINE& outline) {
+    return outline.points ? outline.points->points.get() : nullptr;
 }
 
 namespace {
@@ -86,11 +95,10 @@ bool degenerate(const ArtVpath* v) {
     return true;
 }
 
-bool too_many_points(const ArtVpath* v) {
+long long points_of(const ArtVpath* v) {
     long long n = 0;
-    while (v[n].code != ART_END)
-        if (++n > kMaxOutlinePoints) return true;
-    return false;
+    while (v[n].code != ART_END) ++n;
+    return n;
 }
 
 // A fill needs closed outlines: libart's fill takes an unclosed subpath's
@@ -227,9 +235,14 @@ OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool
     if (!flat || degenerate(flat.get())) return outline;
     // Uncrossing takes minutes on outlines far larger than any shape, or
     // whose edges pile up, and loops forever on some with edges lying on one
-    // another; they are not drawn.  Shape evaluation reports the large ones
-    // with the template's name, the caller the stacked ones.
-    if (too_many_points(flat.get())) return outline;
+    // another; they are not drawn.  Shape evaluation reports the ones its
+    // estimate finds with the template's name, the caller those found here.
+    // Flattening makes more points than the estimate of some curves (tiny
+    // ones above all), so the points are counted again.
+    if (const long long points = points_of(flat.get()); points > kMaxOutlinePoints) {
+        outline.too_many_points = points;
+        return outline;
+    }
     if (!edges_counted) {
         const EDGE_OVERLAPS o = edge_overlaps(flat.get(), width / 2.0, kMaxOverlappingEdges);
         if (o.pairs >= kMaxOverlappingEdges) return outline;
@@ -239,13 +252,13 @@ OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool
         }
     }
     if (width == 0) flat = closed_outline(flat.get());
-    outline.points = perturb(flat.get(), random);
+    outline.points.reset(new FLAT_OUTLINE{perturb(flat.get(), random)});
     return outline;
 }
 
 SVP outline_svp(const OUTLINE& source) {
-    if (!source.points) return {};
-    ArtVpath* points = source.points.get();
+    ArtVpath* points = outline_points(source);
+    if (!points) return {};
     SVP outline;
     if (source.width == 0) {
         outline.reset(art_svp_from_vpath(points));

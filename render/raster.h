@@ -9,19 +9,16 @@
 #include "render/rand_sequence.h"
 
 // The scan conversion behind one narrow interface: callers hand in a PATH and
-// a picture; which library turns outlines into pixels stays in raster.cpp.
+// a picture; which library turns outlines into pixels stays in raster.cpp,
+// and its types in render/libart_outline.h, which no caller includes.
 
-struct _ArtSVP;  // the library's sorted vector path, opaque to callers
-struct SVP_FREE {
-    void operator()(_ArtSVP* svp) const;
+// A flattened outline in the scan converter's own format; only the
+// rasteriser opens it.
+struct FLAT_OUTLINE;
+struct FLAT_OUTLINE_FREE {
+    void operator()(FLAT_OUTLINE* outline) const;
 };
-using SVP = std::unique_ptr<_ArtSVP, SVP_FREE>;
-
-struct _ArtVpath;  // the library's flattened path
-struct VPATH_FREE {
-    void operator()(_ArtVpath* v) const;
-};
-using VPATH = std::unique_ptr<_ArtVpath, VPATH_FREE>;
+using FLAT_POINTS = std::unique_ptr<FLAT_OUTLINE, FLAT_OUTLINE_FREE>;
 
 // A path flattened (and closed, for a fill) and nudged by pseudo-random
 // amounts below 0.001 pixel, the scan converter's guard against exactly
@@ -29,11 +26,13 @@ using VPATH = std::unique_ptr<_ArtVpath, VPATH_FREE>;
 // what was drawn before, so outlines are prepared in drawing order and may
 // then be rasterised anywhere, in any order.
 struct OUTLINE {
-    VPATH points;  // empty when the path draws nothing
+    FLAT_POINTS points;  // empty when the path draws nothing
     int width = 0;
     int wind = 0;
-    // When edges lying on one another refused the path: how many (more than
-    // kMaxStackedEdges), for the caller to report; else 0.
+    // Why a path that would draw was refused, for the caller to report: its
+    // flattened points (more than kMaxOutlinePoints), or the most edges lying
+    // on one another (more than kMaxStackedEdges); else 0.
+    long long too_many_points = 0;
     int stacked_edges = 0;
 };
 
@@ -47,12 +46,6 @@ struct OUTLINE {
 // per point.
 OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random,
                         bool edges_counted = false);
-
-// Fills (width 0) or strokes the outline and applies its winding rule.
-SVP outline_svp(const OUTLINE& outline);
-
-// prepare_outline and outline_svp in one.
-SVP make_svp(const PATH& path, int width, RAND_SEQUENCE& random);
 
 // Renders the outline's anti-aliased coverage at width x height and packs it
 // into out as pack_mask does (out must hold max_packed_size(width, height)

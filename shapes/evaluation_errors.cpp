@@ -19,9 +19,7 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
     edges_counted_ = false;
     const long long points = flattened_points(out, kOutlineFlatness);
     if (points > kMaxOutlinePoints) {
-        too_large = "the outline flattens to some " + std::to_string(points) +
-                    " points, more than the " + std::to_string(kMaxOutlinePoints) +
-                    " a shape may have";
+        too_large = outline_points_problem(points);
     } else if (points >= kOverlapsCountedFrom) {
         edges_counted_ = true;
         const EDGE_OVERLAPS o =
@@ -41,9 +39,13 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
 }
 
 void EVALUATION_ERRORS::outline_refused(int shape_index, const std::string& template_name,
-                                        int stacked_edges) {
-    note(shape_index, template_name, kPathTooLong,
-         stacked_edges_problem(stacked_edges) + "; the shape draws nothing");
+                                        const std::string& problem) {
+    note(shape_index, template_name, kPathTooLong, problem + "; the shape draws nothing");
+}
+
+std::string outline_points_problem(long long points) {
+    return "the outline flattens to some " + std::to_string(points) + " points, more than the " +
+           std::to_string(kMaxOutlinePoints) + " a shape may have";
 }
 
 std::string stacked_edges_problem(int stacked_edges) {

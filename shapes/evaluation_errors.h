@@ -15,6 +15,8 @@ struct EVAL_ERROR {
     std::string message;  // the error's what(): the fuller text where there is one
 };
 
+// "the outline flattens to some N points, more than the ... a shape may have".
+std::string outline_points_problem(long long points);
 // "the outline has N edges lying on one another, more than ... a shape may have".
 std::string stacked_edges_problem(int stacked_edges);
 
@@ -37,8 +39,9 @@ class EVALUATION_ERRORS {
     bool edges_counted() const { return edges_counted_; }
 
     // Notes, as evaluate would, that the rasteriser refused the shape's
-    // outline for stacked_edges edges lying on one another.
-    void outline_refused(int shape_index, const std::string& template_name, int stacked_edges);
+    // outline for the problem given (one of the texts above).
+    void outline_refused(int shape_index, const std::string& template_name,
+                         const std::string& problem);
 
   private:
     void note(int shape_index, const std::string& template_name, int kind, std::string message);

@@ -48,25 +48,27 @@ Bytes make_bmp(int width, int height, int bits, bool top_down, std::uint32_t com
     return b;
 }
 
+// 24-bit rows of width 1, 2, 3 and 4 end in 3, 2, 1 and no bytes of padding.
 TEST(BmpReader, ReadsUncompressed24And32BitRowsInEitherOrder) {
     const struct {
-        int bits;
+        int width, bits;
         bool top_down;
         std::uint32_t compression, header;
-    } cases[] = {{24, false, 0, 40}, {24, true, 0, 40},   {32, false, 0, 40},
-                 {32, true, 3, 40},  {32, false, 3, 124}, {24, false, 0, 108}};
+    } cases[] = {{3, 24, false, 0, 40}, {3, 24, true, 0, 40},   {1, 24, false, 0, 40},
+                 {2, 24, true, 0, 40},  {4, 24, false, 0, 40},  {3, 32, false, 0, 40},
+                 {3, 32, true, 3, 40},  {3, 32, false, 3, 124}, {3, 24, false, 0, 108}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.bits) + (c.top_down ? " top-down" : " bottom-up") +
-                     " header " + std::to_string(c.header));
+        SCOPED_TRACE(std::to_string(c.width) + " pixels wide, " + std::to_string(c.bits) +
+                     (c.top_down ? " top-down" : " bottom-up") + " header " +
+                     std::to_string(c.header));
         COLLECTING_REPORT report;
-        // Width 3 makes 24-bit rows need padding.
-        const auto image = decode_bmp(make_bmp(3, 4, c.bits, c.top_down, c.compression, c.header),
-                                      "m.bmp", report);
+        const auto image = decode_bmp(
+            make_bmp(c.width, 4, c.bits, c.top_down, c.compression, c.header), "m.bmp", report);
         ASSERT_TRUE(image) << (report.items.empty() ? "" : report.items[0].text);
-        ASSERT_EQ(image->width, 3);
+        ASSERT_EQ(image->width, c.width);
         ASSERT_EQ(image->height, 4);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 3; ++x) {
+            for (int x = 0; x < c.width; ++x) {
                 EXPECT_EQ(image->at(x, y)[0], 7);  // blue, green, red as in the file
                 EXPECT_EQ(image->at(x, y)[1], 20 * y);
                 EXPECT_EQ(image->at(x, y)[2], 10 * x);

@@ -85,6 +85,17 @@ TEST_F(BriefingCheckerTest, FindsEachKindOfDamageWhereItIs) {
         {"shape missing from a frame",
          [](PART_BUILDER& p) { p.index.resize(p.index.rfind("\r\n1 ") + 2); }, "part1.off", 5,
          "frame 5 holds 1 shapes, frame 0 holds 2"},
+        {"shape missing from a frame between others",
+         [](PART_BUILDER& p) {
+             const std::size_t line = p.index.find("\r\n1 ", p.index.find("\r\n1 ") + 1) + 2;
+             p.index.erase(line, p.index.find("\r\n", line) + 2 - line);
+         },
+         "part1.off", 3, "frame 4 holds 1 shapes, frame 0 holds 2"},
+        {"shape too many in a frame",
+         [](PART_BUILDER& p) { p.index.insert(p.index.find("\r\n0 ") + 2, "2 797 255 204\r\n"); },
+         "part1.off", 1, "frame 3 holds 3 shapes, frame 0 holds 2"},
+        {"part without frames", [](PART_BUILDER& p) { p.index.clear(); }, "part1.off", 0,
+         "holds no frames, while the other parts show 2 shapes per frame"},
         {"shape index out of order",
          [](PART_BUILDER& p) { p.index[p.index.find("\r\n1 ") + 2] = '2'; }, "part1.off", 2,
          "shape index 2 where 1 was expected"},

@@ -1,7 +1,7 @@
 #pragma once
 
 // Builds briefing directories on disk for the tests: masks packed with the
-// test encoder, index lines written as the renderer writes them (CR LF).
+// test encoder, index lines written with the renderer's own writer.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/briefing_index.h"
 #include "mask_encoder.h"
 
 namespace fs = std::filesystem;
@@ -62,8 +63,8 @@ struct PART_BUILDER {
         return offset;
     }
     void add_line(int shape, std::size_t offset, std::uint32_t colour, int opacity) {
-        index += std::to_string(shape) + " " + std::to_string(offset) + " " +
-                 std::to_string(colour) + " " + std::to_string(opacity) + "\r\n";
+        char line[kIndexLineRoom];
+        index.append(line, write_index_line(line, shape, int(offset), int(colour), opacity));
     }
     void write(const fs::path& dir, int k) const {
         write_bytes(dir / ("part" + std::to_string(k) + ".dat"), data);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,9 +35,9 @@ class Briefing : public ScratchFolder {
     }
 
     // Every mask of a .dat file, by offset.
-    std::map<int, DECODED_MASK> masks(const std::string& dat) {
+    std::map<size_t, DECODED_MASK> masks(const std::string& dat) {
         std::string bytes = read_file(dat);
-        std::map<int, DECODED_MASK> found;
+        std::map<size_t, DECODED_MASK> found;
         size_t at = 0;
         while (at < bytes.size()) {
             DECODED_MASK m;
@@ -43,7 +45,7 @@ class Briefing : public ScratchFolder {
                                           bytes.size() - at, m);
             EXPECT_EQ(bad, "") << dat << " at " << at;
             if (!bad.empty()) break;
-            found[static_cast<int>(at)] = m;
+            found[at] = m;
             at += m.size;
         }
         return found;
@@ -93,14 +95,14 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
             auto found = masks(part_file_name(out, k, ".dat"));
             // The moving shape has a mask per frame, the still one one per part.
             EXPECT_EQ(found.size(), static_cast<size_t>(last - first + 1));
-            EXPECT_EQ(lines[0].offset, 0);
+            EXPECT_EQ(lines[0].offset, 0u);
             for (size_t n = 0; n < lines.size(); ++n) {
                 const INDEX_LINE& l = lines[n];
                 EXPECT_EQ(l.shape, static_cast<int>(n % 2));
                 EXPECT_TRUE(found.count(l.offset)) << "line " << n << " offset " << l.offset;
                 if (l.shape == 1) {
                     EXPECT_EQ(l.offset, lines[1].offset);
-                    EXPECT_EQ(l.colour, 0x00FF00);
+                    EXPECT_EQ(l.colour, 0x00FF00u);
                     EXPECT_EQ(l.opacity, 61);
                 }
             }
@@ -109,8 +111,9 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
             EXPECT_EQ(m.pixels[20 * 768 + 10 + first + 5], 255);
             EXPECT_EQ(m.pixels[20 * 768 + 10 + first - 5], 0);
             const double t = first / 100.0;
-            EXPECT_EQ(lines[0].colour, static_cast<int>(255 + (0 - 255) * t) +
-                                           65536 * static_cast<int>(0 + (255 - 0) * t));
+            EXPECT_EQ(lines[0].colour,
+                      static_cast<uint32_t>(static_cast<int>(255 + (0 - 255) * t) +
+                                            65536 * static_cast<int>(0 + (255 - 0) * t)));
         }
     }
 }
@@ -139,6 +142,31 @@ TEST_F(Briefing, SameSequenceGivesTheSameFilesOnAnyNumberOfThreads) {
             EXPECT_TRUE(bytes == expected[k]) << "part " << k;
         }
     }
+}
+
+// With more than one core, a render keeps the others busy too: masks are
+// packed on threads beside the calling one, not on it alone.
+TEST_F(Briefing, MasksArePackedOnMoreThanTheCallingThread) {
+    cpu_set_t allowed;
+    if (std::thread::hardware_concurrency() < 2 ||
+        (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) < 2))
+        GTEST_SKIP() << "one core: nothing to share the masks with";
+    auto doc = make_doc();
+    // Three triangles moving two pixels every frame: 900 masks.
+    for (int i = 0; i < 3; ++i) {
+        doc->add_shape("Tri");
+        const double y = 10 + 100 * i;
+        doc->frames.add(i, 0, key({{10, y}, {60, y}, {10, y + 50}}));
+        doc->frames.add(i, 300, key({{610, y}, {660, y}, {610, y + 50}}));
+    }
+    RENDER_TALLY tally;
+    RENDER_OPTIONS options;  // every core
+    options.tally = &tally;
+    const std::string out = dir + "/cores";
+    ::mkdir(out.c_str(), 0777);
+    ASSERT_TRUE(render_briefing(*doc, out, 0, 0, 0, report, {}, {}, options));
+    EXPECT_EQ(tally.masks, 900);
+    EXPECT_GT(tally.packed_by_helpers, 0);
 }
 
 // Offsets are ints in the index: a part that would grow beyond the limit
@@ -202,8 +230,8 @@ TEST_F(Briefing, MasksAreStoredAgainOnlyWhenPositionsOrWidthChange) {
         auto found = masks(part_file_name(out, 0, ".dat"));
         EXPECT_EQ(found.size(), c.new_mask ? 2u : 1u);
         EXPECT_EQ(lines[1].offset != 0, c.new_mask);
-        EXPECT_EQ(lines[0].colour, c.first.colour);
-        EXPECT_EQ(lines[1].colour, c.second.colour);
+        EXPECT_EQ(lines[0].colour, static_cast<uint32_t>(c.first.colour));
+        EXPECT_EQ(lines[1].colour, static_cast<uint32_t>(c.second.colour));
         EXPECT_EQ(lines[1].opacity, c.second.alpha == 1.0 ? 204 : 102);
     }
 }
@@ -217,10 +245,10 @@ TEST_F(Briefing, ShapeThatDrawsNothingStillGetsAnEmptyMask) {
     std::string problem;
     auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].offset, 0);
-    EXPECT_EQ(lines[1].offset, 0);    // the blank pose did not change
-    EXPECT_EQ(lines[2].offset, 777);  // the triangle follows the 777-byte empty mask
-    EXPECT_EQ(lines[3].offset, 777);
+    EXPECT_EQ(lines[0].offset, 0u);
+    EXPECT_EQ(lines[1].offset, 0u);    // the blank pose did not change
+    EXPECT_EQ(lines[2].offset, 777u);  // the triangle follows the 777-byte empty mask
+    EXPECT_EQ(lines[3].offset, 777u);
     auto found = masks(part_file_name(out, 0, ".dat"));
     ASSERT_EQ(found.count(0), 1u);
     EXPECT_EQ(found[0].size, 777u);
@@ -286,6 +314,67 @@ TEST_F(Briefing, TemplateErrorIsReportedOnceAndKeepsWhatWasDrawn) {
     EXPECT_EQ(found.begin()->second.pixels[20 * 768 + 15], 255);
 }
 
+// Template code for a triangle and n grains, curves a fiftieth of a pixel
+// long: a few points each by evaluation's estimate, 32 each once flattened.
+std::string grains_code(int n) {
+    std::string code = "[ 100,300,6 700,300,2 400,350,2";
+    for (int i = 0; i < n; ++i) {
+        const std::string x = std::to_string(20 + 3 * (i % 200));
+        const std::string y = std::to_string(20 + 5 * (i / 200));
+        code += " " + x + "," + y + ",6 " + x + ".01," + y + ",4 " + x + ".02," + y + ".01,4 " + x +
+                ".02," + y + ".02,4";
+    }
+    return code + " ] POLYDRAW";
+}
+
+// An outline that evaluation lets through but that flattens to a little more
+// than the rasteriser takes draws nothing and is reported once, like every
+// refused outline.
+TEST_F(Briefing, OutlineFlattenedBeyondTheLimitIsReportedOnce) {
+    write_file(dir + "/template.set",
+               std::string(kTestTemplates) + "\nTEMPLATE Grains\n1\n\n" + grains_code(249) + "\n");
+    auto doc = make_doc();
+    doc->add_shape("Grains");
+    doc->add_shape("Tri");
+    doc->frames.add(0, 0, key({{0, 0}}));
+    doc->frames.add(0, 3, key({{5, 0}}));
+    doc->frames.add(1, 0, key({{10, 10}, {60, 10}, {10, 60}}));
+    std::string out = render(*doc, "grains");
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].file, "test.kfs");
+    EXPECT_EQ(report.items[0].text,
+              "template Grains: the outline flattens to some 8221 points, more than the 8192 a "
+              "shape may have; the shape draws nothing");
+    std::string problem;
+    auto lines = read_index(part_file_name(out, 0, ".off"), &problem);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const auto& [offset, mask] : masks(part_file_name(out, 0, ".dat"))) {
+        if (offset == lines[1].offset) continue;  // the triangle's
+        EXPECT_EQ(mask.size, 777u) << "the grains drew at " << offset;
+    }
+}
+
+// Holds a folder as a render in another program does, while in scope.
+class HELD_FOLDER {
+  public:
+    explicit HELD_FOLDER(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~HELD_FOLDER() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HELD_FOLDER(const HELD_FOLDER&) = delete;
+    HELD_FOLDER& operator=(const HELD_FOLDER&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
 TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     write_file(dir + "/plain", "a file, not a folder");
     ::mkdir((dir + "/full").c_str(), 0777);
@@ -293,6 +382,9 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     ::mkdir((dir + "/locked").c_str(), 0777);
     write_file(dir + "/locked/part0.off", "kept");
     ::chmod((dir + "/locked/part0.off").c_str(), 0444);
+    ::mkdir((dir + "/busy").c_str(), 0777);
+    HELD_FOLDER busy(dir + "/busy");
+    ASSERT_TRUE(busy.held());
     struct Case {
         std::string out, file, reason, full;  // full: the file whose disk is full
     } cases[] = {
@@ -300,6 +392,7 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
         {dir + "/full", dir + "/full/part0.dat", std::strerror(ENOSPC), "part0.dat"},
         {dir + "/fullindex", dir + "/fullindex/part0.off", std::strerror(ENOSPC), "part0.off"},
         {dir + "/locked", dir + "/locked/part0.off", "the file is read-only", ""},
+        {dir + "/busy", dir + "/busy", "another program is writing", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -318,30 +411,9 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
     }
 }
 
-TEST_F(Briefing, FolderBeingWrittenElsewhereIsLeftAlone) {
-    std::string out = dir + "/busy";
-    ::mkdir(out.c_str(), 0777);
-    write_file(out + "/part0.dat", "another run's masks");
-    int fd = ::open(out.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    auto doc = make_doc();
-    two_triangles(*doc);
-    EXPECT_FALSE(render_briefing(*doc, out, 0, 0, 0, report));
-    ::close(fd);
-    ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, out);
-    EXPECT_NE(report.items[0].text.find("another program"), std::string::npos);
-    EXPECT_EQ(read_file(out + "/part0.dat"), "another run's masks");
-    EXPECT_FALSE(exists(out + "/part0.off"));
-    // Once the other writer is done, the file is replaced as usual.
-    report.items.clear();
-    EXPECT_TRUE(render_briefing(*doc, out, 0, 0, 0, report));
-    EXPECT_EQ(read_file(out + "/part0.dat").compare(0, 4, std::string(4, '\0')), 0);
-}
-
-// A folder holds one whole briefing: a failed or cancelled render leaves the
-// old one as it was, and a good one replaces it, leaving no older parts.
+// A folder holds one whole briefing: a render that fails, is cancelled or
+// finds the folder held by another leaves the old one as it was, and a good
+// one replaces it, leaving no older parts.
 TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
     auto doc = make_doc();
     two_triangles(*doc);
@@ -374,6 +446,13 @@ TEST_F(Briefing, FolderHoldsTheOldBriefingOrTheNewOneWhole) {
     EXPECT_FALSE(
         render_briefing(*doc, out, 50, 0, 0, report, [](int done, int) { return done < 60; }));
     EXPECT_TRUE(folder() == four_parts);
+
+    {
+        HELD_FOLDER other(out);  // another program is rendering into it
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(render_briefing(*doc, out, 50, 0, 0, report));
+        EXPECT_TRUE(folder() == four_parts);
+    }
 
     EXPECT_TRUE(render_briefing(*doc, out, 50, 0, 0, report));
     EXPECT_TRUE(exists(out + "/part1.off"));

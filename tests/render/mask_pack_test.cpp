@@ -125,6 +125,29 @@ TEST(PackRow, EncodesRowsByteExactly) {
     }
 }
 
+// A literal token holds at most 127 values: a count of 128 would be the
+// byte 0x80, which reads back as a run.  Ramps of distinct values handed over
+// one pixel at a time, as a scan line hands over a shallow anti-aliased
+// edge, must close their literals exactly where the rules do, alone and
+// between the runs an edge lies between.
+TEST(RowPacker, ClosesLongLiteralsAt127Values) {
+    for (size_t n : {127, 128, 255, 300}) {
+        for (const Bytes& row : {counting(n), cat({repeat(40, 0), counting(n), repeat(30, 255)})}) {
+            SCOPED_TRACE("ramp of " + std::to_string(n) + " in a row of " +
+                         std::to_string(row.size()));
+            const int width = static_cast<int>(row.size());
+            Bytes out(max_packed_row(width));
+            ROW_PACKER packer(out.data());
+            for (uint8_t v : row) packer.add(v, 1);
+            out.resize(packer.finish());
+            ASSERT_EQ(hex(out), hex(reference_pack(row)));
+            Bytes back(row.size());
+            ASSERT_EQ(decode_row(out.data() + 2, out.size() - 2, width, back.data()), "");
+            EXPECT_EQ(back, row);
+        }
+    }
+}
+
 IMAGE mask_of(int width, int height, uint8_t (*pixel)(int x, int y)) {
     IMAGE m;
     m.init(width, height, 1, width);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/raster.h"
+#include "render/libart_outline.h"
 
 namespace {
 
@@ -34,20 +34,21 @@ TEST(RandSequence, NudgesOutlinesAsLibartDoes) {
     p.line_to({500, 310});
     p.line_to({450, 350});
     RAND_SEQUENCE random(7);
-    OUTLINE mine = prepare_outline(p, 3, random);
-    ASSERT_TRUE(mine.points);
+    const OUTLINE outline = prepare_outline(p, 3, random);
+    const ArtVpath* mine = outline_points(outline);
+    ASSERT_TRUE(mine);
 
     std::srand(7);
     ArtVpath* flat = art_bez_path_to_vec(p.items, 0.5);
     ArtVpath* theirs = art_vpath_perturb(flat);
     int n = 0;
     for (; theirs[n].code != ART_END; ++n) {
-        const ArtVpath& a = mine.points.get()[n];
+        const ArtVpath& a = mine[n];
         ASSERT_EQ(a.code, theirs[n].code) << "point " << n;
         ASSERT_EQ(std::memcmp(&a.x, &theirs[n].x, sizeof a.x), 0) << "x of point " << n;
         ASSERT_EQ(std::memcmp(&a.y, &theirs[n].y, sizeof a.y), 0) << "y of point " << n;
     }
-    EXPECT_EQ(mine.points.get()[n].code, ART_END);
+    EXPECT_EQ(mine[n].code, ART_END);
     EXPECT_GT(n, 6);
     art_free(theirs);
     art_free(flat);

@@ -5,6 +5,7 @@
 #include <libart_lgpl/art_svp_vpath_stroke.h>
 #include <libart_lgpl/art_svp_wind.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "base/image.h"
+#include "mask_decoder.h"
+#include "render/libart_outline.h"
+#include "render/mask_pack.h"
 
 namespace {
 
@@ -192,6 +196,36 @@ TEST(DrawMask, OutlinesBeyondTheLimitAreNotDrawn) {
     EXPECT_GT(coverage(m), 1000 * 9);
 }
 
+// A triangle and n grains: curves a fiftieth of a pixel long, which libart
+// flattens to 32 points each although they look like a point or two.
+PATH grains(int n) {
+    PATH p;
+    p.reset();
+    p.move_to({100, 300});
+    p.line_to({700, 300});
+    p.line_to({400, 350});
+    for (int i = 0; i < n; ++i) {
+        const double x = 20 + 3 * (i % 200), y = 20 + 5 * (i / 200);
+        p.move_to({x, y});
+        p.append(ART_CURVETO, {x + 0.01, y}, {x + 0.02, y + 0.01}, {x + 0.02, y + 0.02});
+    }
+    return p;
+}
+
+// The points are counted as flattening made them, for the caller to report
+// the outline it refuses: 249 grains are just over the limit, 240 below it.
+TEST(DrawMask, OutlinesFlattenedBeyondTheLimitAreRefusedWithTheirCount) {
+    RAND_SEQUENCE random;
+    const OUTLINE below = prepare_outline(grains(240), 0, random);
+    EXPECT_TRUE(below.points);
+    EXPECT_EQ(below.too_many_points, 0);
+    const OUTLINE over = prepare_outline(grains(249), 0, random);
+    EXPECT_FALSE(over.points);
+    EXPECT_EQ(over.too_many_points, 8220);
+    IMAGE m = blank_mask();
+    EXPECT_TRUE(draw_mask(grains(249), m, 0).empty());
+}
+
 // A line drawn three times over makes six edges lying on one another; libart's
 // uncrossing looped forever on some nudges of them.  Twice over still draws.
 TEST(DrawMask, OutlinesWithEdgesLyingOnOneAnotherAreNotDrawn) {
@@ -214,6 +248,50 @@ TEST(DrawMask, OutlinesWithEdgesLyingOnOneAnotherAreNotDrawn) {
     IMAGE m = blank_mask();
     EXPECT_TRUE(draw_mask(lines(3), m, 0).empty());
     EXPECT_EQ(coverage(m), 0);
+}
+
+// The longest stretch of non-zero pixels each unlike the one before it: what
+// the packer must write as literals.
+size_t longest_literal(const uint8_t* row, int width) {
+    size_t longest = 0, run = 0;
+    for (int x = 0; x < width; ++x) {
+        run = row[x] == 0 ? 0 : (x > 0 && row[x] == row[x - 1]) ? 1 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A filled shape whose top edge rises a few pixels across the whole width:
+// every row the edge crosses is an anti-aliased ramp of far more than 127
+// distinct values, more than one literal token holds.  Packed from the scan
+// lines, it must decode, and give the bytes pack_mask makes of draw_mask's
+// picture.
+TEST(DrawPackedMask, ShallowEdgesPackAsThePictureDoes) {
+    for (int rise : {3, 4, 5}) {
+        SCOPED_TRACE("edge rising " + std::to_string(rise) + " pixels");
+        PATH p;
+        p.reset();
+        p.move_to({0, 100});
+        p.line_to({768, 100.0 - rise});
+        p.line_to({768, 300});
+        p.line_to({0, 300});
+        p.line_to({0, 100});
+        RAND_SEQUENCE random;
+        std::vector<uint8_t> packed(max_packed_size(768, 384));
+        packed.resize(draw_packed_mask(prepare_outline(p, 0, random), 768, 384, packed.data()));
+        DECODED_MASK decoded;
+        ASSERT_EQ(decode_mask(packed.data(), packed.size(), decoded), "");
+        EXPECT_EQ(decoded.size, packed.size());
+
+        IMAGE m = blank_mask();
+        const PIXEL_BOX box = draw_mask(p, m, 0);
+        std::vector<uint8_t> expected(max_packed_size(768, 384));
+        expected.resize(pack_mask(m, expected.data(), box));
+        EXPECT_TRUE(packed == expected);
+        size_t longest = 0;
+        for (int y = 0; y < 384; ++y) longest = std::max(longest, longest_literal(m.row(y), 768));
+        EXPECT_GT(longest, 127u) << "no ramp long enough to need two literal tokens";
+    }
 }
 
 TEST(DrawMask, WindingRuleDecidesDoublyCoveredArea) {
@@ -478,7 +556,7 @@ TEST(DrawMask, StrokesDrawAsWithASecondUncrossAndRewind) {
                 RAND_SEQUENCE random;
                 OUTLINE outline = prepare_outline(p, width, random);
                 ASSERT_TRUE(outline.points);
-                SVP stroke(art_svp_vpath_stroke(outline.points.get(), ART_PATH_STROKE_JOIN_ROUND,
+                SVP stroke(art_svp_vpath_stroke(outline_points(outline), ART_PATH_STROKE_JOIN_ROUND,
                                                 ART_PATH_STROKE_CAP_BUTT, width, 1.0, 0.2));
                 SVP uncrossed(art_svp_uncross(stroke.get()));
                 SVP full(art_svp_rewind_uncrossed(uncrossed.get(), static_cast<ArtWindRule>(wind)));

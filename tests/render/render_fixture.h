@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "animation/sequence_document.h"
+#include "base/briefing_index.h"
 #include "base/report.h"
 
 // Tri: a filled triangle.  Knob: a triangle whose third corner lies S0 to the
@@ -92,29 +92,17 @@ inline SHAPE_KEY key(std::vector<PNT> points, int colour = 255, int width = 0, d
     return k;
 }
 
-// The lines of an index file, each as its four numbers.
-struct INDEX_LINE {
-    int shape, offset, colour, opacity;
-};
-
+// The lines of an index file, read as the previewer reads them; problem
+// tells of a malformed line, or of a line end other than CR LF.
 inline std::vector<INDEX_LINE> read_index(const std::string& path, std::string* problem) {
-    std::string text = read_file(path);
-    std::vector<INDEX_LINE> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            *problem = "line without CR LF at byte " + std::to_string(at);
-            break;
-        }
-        INDEX_LINE l{};
-        std::string line = text.substr(at, end - at);
-        char extra;
-        if (std::sscanf(line.c_str(), "%d %d %d %d%c", &l.shape, &l.offset, &l.colour, &l.opacity,
-                        &extra) != 4)
-            *problem = "bad line: " + line;
-        lines.push_back(l);
-        at = end + 2;
-    }
-    return lines;
+    const std::string text = read_file(path);
+    const PARSED_INDEX parsed = parse_index(text);
+    if (!parsed.problems.empty())
+        *problem =
+            "line " + std::to_string(parsed.problems[0].line) + ": " + parsed.problems[0].text;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        if (at == 0 || text[at - 1] != '\r')
+            *problem = "line end without CR at byte " + std::to_string(at);
+    if (!text.empty() && text.back() != '\n') *problem = "last line without CR LF";
+    return parsed.lines;
 }

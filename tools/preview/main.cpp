@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "preview/briefing_checker.h"
 #include "preview/contact_sheet.h"
 #include "preview/frame_composer.h"
+#include "preview/frame_range.h"
 #include "preview/gif_writer.h"
 #include "preview/out_of_memory.h"
 #include "preview/png_writer.h"
@@ -77,17 +79,15 @@ int run_pictures(const PREVIEW_OPTIONS& options, BRIEFING& briefing, STDERR_REPO
     }
     FRAME_RANGE range{0, total - 1};
     if (options.frames) {
-        range = *options.frames;
-        if (range.first >= total) {
-            say("--frames " + std::to_string(range.first) + "-" + std::to_string(range.last) +
-                ": the briefing has frames 0-" + std::to_string(total - 1));
+        std::string note, error;
+        const std::optional<FRAME_RANGE> fitted =
+            fit_frame_range(*options.frames, total, note, error);
+        if (!fitted) {
+            say(error);
             return kExitUsage;
         }
-        if (range.last >= total) {
-            say("the briefing ends at frame " + std::to_string(total - 1) + "; showing frames " +
-                std::to_string(range.first) + "-" + std::to_string(total - 1));
-            range.last = total - 1;
-        }
+        if (!note.empty()) say(note);
+        range = *fitted;
     }
 
     std::optional<IMAGE> background;

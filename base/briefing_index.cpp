@@ -1,6 +1,6 @@
-#include "preview/briefing_index.h"
+#include "base/briefing_index.h"
 
-#include <cstdint>
+#include <charconv>
 #include <limits>
 
 #include "base/number_text.h"
@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kFields = 4;
 constexpr long long kMaxColour = 0xFFFFFF;
 constexpr long long kMaxOpacity = 255;
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
@@ -24,18 +25,35 @@ std::vector<std::string_view> split_fields(std::string_view s) {
     return fields;
 }
 
-// Fills `out` from one trimmed line, or returns what is wrong with it.
-std::string parse_line(std::string_view text, INDEX_LINE& out) {
+}  // namespace
+
+// Written by hand rather than with a formatting call: it runs for every
+// shape of every frame of a render.
+std::size_t write_index_line(char* out, int shape, int offset, int colour, int opacity) {
+    char* p = out;
+    char* end = out + kIndexLineRoom;
+    const int fields[kFields] = {shape, offset, colour, opacity};
+    for (int k = 0; k < kFields; ++k) {
+        if (k) *p++ = ' ';
+        p = std::to_chars(p, end, fields[k]).ptr;
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return static_cast<std::size_t>(p - out);
+}
+
+std::string read_index_line(std::string_view text, INDEX_LINE& out) {
+    text = trim(text);
     if (text.empty()) return "empty line, expected four integers";
     const auto fields = split_fields(text);
-    if (fields.size() != 4)
+    if (fields.size() != kFields)
         return "expected four integers (shape index, offset, colour, opacity), found " +
                std::to_string(fields.size()) + " fields";
-    static const char* const names[4] = {"shape index", "offset", "colour", "opacity"};
-    static const long long limits[4] = {kMaxInt, std::numeric_limits<long long>::max(), kMaxColour,
-                                        kMaxOpacity};
-    long long values[4];
-    for (int i = 0; i < 4; ++i) {
+    static const char* const names[kFields] = {"shape index", "offset", "colour", "opacity"};
+    static const long long limits[kFields] = {kMaxInt, std::numeric_limits<long long>::max(),
+                                              kMaxColour, kMaxOpacity};
+    long long values[kFields];
+    for (int i = 0; i < kFields; ++i) {
         if (!parse_integer(fields[i], values[i]))
             return std::string(names[i]) + " \"" + std::string(fields[i]) + "\" is not an integer";
         if (values[i] < 0 || values[i] > limits[i])
@@ -49,8 +67,6 @@ std::string parse_line(std::string_view text, INDEX_LINE& out) {
     return {};
 }
 
-}  // namespace
-
 PARSED_INDEX parse_index(std::string_view text) {
     PARSED_INDEX parsed;
     int number = 0;
@@ -61,7 +77,7 @@ PARSED_INDEX parse_index(std::string_view text) {
         ++number;
         INDEX_LINE line;
         line.line = number;
-        std::string problem = parse_line(trim(raw), line);
+        std::string problem = read_index_line(raw, line);
         if (problem.empty())
             parsed.lines.push_back(line);
         else

@@ -1,6 +1,9 @@
-#include "preview/briefing_index.h"
+#include "base/briefing_index.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +20,38 @@ TEST(BriefingIndex, ReadsTheRenderersLinesWithEitherLineEnd) {
     EXPECT_EQ(parsed.lines[2].offset, 1554u);
     EXPECT_TRUE(parse_index("").lines.empty());
     EXPECT_EQ(parse_index("0 0 255 204").lines.size(), 1u);  // no final line end
+}
+
+// The renderer's lines are "%d %d %d %d" and CR LF, and those within the
+// reader's ranges read back as they were written.
+TEST(BriefingIndex, WrittenLinesAreTheFormatsAndReadBack) {
+    const struct {
+        int shape, offset, colour, opacity;
+        bool readable;
+    } cases[] = {
+        {0, 0, 255, 204, true},
+        {12, 590601, 0xFFFFFF, 255, true},
+        {INT_MAX, INT_MAX, 0, 0, true},
+        {3, 777, -1, 61, false},  // a colour beyond 24 bits is written as the int it is
+        {INT_MIN, 0, 0xFFFFFF + 1, 256, false},
+    };
+    for (const auto& c : cases) {
+        char expected[kIndexLineRoom];
+        std::snprintf(expected, sizeof expected, "%d %d %d %d\r\n", c.shape, c.offset, c.colour,
+                      c.opacity);
+        SCOPED_TRACE(expected);
+        char line[kIndexLineRoom];
+        const std::string written(line,
+                                  write_index_line(line, c.shape, c.offset, c.colour, c.opacity));
+        EXPECT_EQ(written, expected);
+        const PARSED_INDEX parsed = parse_index(written);
+        ASSERT_EQ(parsed.lines.size(), c.readable ? 1u : 0u);
+        if (!c.readable) continue;
+        EXPECT_EQ(parsed.lines[0].shape, c.shape);
+        EXPECT_EQ(parsed.lines[0].offset, std::size_t(c.offset));
+        EXPECT_EQ(parsed.lines[0].colour, std::uint32_t(c.colour));
+        EXPECT_EQ(parsed.lines[0].opacity, c.opacity);
+    }
 }
 
 TEST(BriefingIndex, ReportsEachMalformedLineByNumber) {
