@@ -28,6 +28,19 @@ void SEQUENCE_DOCUMENT::empty() {
     selected = 0;
 }
 
+void SEQUENCE_DOCUMENT::take_content(SEQUENCE_CONTENT& content) {
+    animator.reset();  // it holds the frames of the shapes being replaced
+    shapes_.swap(content.shapes);
+    template_names_.swap(content.template_names);
+    // Member by member: FRAME_MAP has no move, and a copy would hold the
+    // keyframes twice.
+    frames.keys.swap(content.frames.keys);
+    std::swap(frames.last_frame, content.frames.last_frame);
+    frames.playing = false;
+    missing_templates.swap(content.missing_templates);
+    selected = 0;
+}
+
 FSHAPE& SEQUENCE_DOCUMENT::add_shape(const std::string& template_name) {
     auto shape = std::make_unique<FSHAPE>(templates.lookup(template_name));
     template_names_.push_back(template_name);

@@ -6,6 +6,7 @@
 
 #include "animation/frame_animator.h"
 #include "animation/frame_map.h"
+#include "animation/sequence_content.h"
 #include "base/report.h"
 #include "shapes/shape.h"
 #include "templates/strlng.h"
@@ -64,6 +65,11 @@ class SEQUENCE_DOCUMENT {
     // Removes every keyframe and shape and the animator built from them;
     // keeps templates, strings, current_frame and batch.
     void empty();
+    // Puts a sequence file's shapes, names, keyframes and missing templates
+    // in place of the document's, which are left in content; clears
+    // `playing`, drops the animator and selects shape 0, as empty() does.
+    // Keeps templates, strings, current_frame and batch.
+    void take_content(SEQUENCE_CONTENT& content);
     void replace_animator(std::unique_ptr<FRAME_ANIMATOR> a);
     // Destroys the old animator first, so that two never hold memory at once,
     // then builds one from the templates, names, keyframes and shapes; one

@@ -1,8 +1,5 @@
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,116 +8,255 @@
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
 #include "animation/sequence_line.h"
-#include "base/file_handle.h"
+#include "base/line_reader.h"
+#include "base/number_text.h"
+#include "base/regular_file.h"
 #include "base/text.h"
 
 namespace {
 
-// getline's buffer, which it grows with realloc.
-struct LINE_BUFFER {
-    char* data = nullptr;
-    size_t capacity = 0;
-    LINE_BUFFER() = default;
-    LINE_BUFFER(const LINE_BUFFER&) = delete;
-    LINE_BUFFER& operator=(const LINE_BUFFER&) = delete;
-    ~LINE_BUFFER() { std::free(data); }
+// The template of the shapes whose name the library lacks, while the file is
+// read: empty, as the stand-in that lookup adds is, so that the library gains
+// stand-ins only for a file that is kept.
+const FSHAPE_TPL& no_template() {
+    static const FSHAPE_TPL empty;
+    return empty;
+}
+
+// Whether a line that is no TEMPLATE line is a keyframe line: one that
+// begins with its shape number.
+bool is_keyframe_line(std::string_view line) {
+    return integer_length(line) > 0;
+}
+
+// Which value of a key is not a finite number ("alpha", "the y of slot 2"),
+// or empty when all are.
+std::string non_finite_value(const SHAPE_KEY& key) {
+    if (!std::isfinite(key.alpha)) return "alpha";
+    for (size_t i = 0; i < key.points.size(); ++i) {
+        const char* axis = !std::isfinite(key.points[i].x)   ? "x"
+                           : !std::isfinite(key.points[i].y) ? "y"
+                                                             : nullptr;
+        if (axis) return std::string("the ") + axis + " of slot " + std::to_string(i);
+    }
+    return {};
+}
+
+// Reads one sequence file into content of its own, which the document takes
+// only when the file is kept.
+class SEQUENCE_READER {
+  public:
+    SEQUENCE_READER(SEQUENCE_DOCUMENT& doc, const std::string& path) : doc_(doc), path_(path) {}
+
+    SEQUENCE_READ read(std::FILE* file) {
+        const SEQUENCE_READ outcome = read_lines(file);
+        if (unlisted_ > 0) {
+            doc_.report->report(path_, 0,
+                                std::to_string(unlisted_) +
+                                    " more lines had problems; only the first " +
+                                    std::to_string(kMaxSequenceLineReports) + " were listed");
+        }
+        return outcome;
+    }
+
+  private:
+    SEQUENCE_DOCUMENT& doc_;
+    const std::string& path_;
+    SEQUENCE_CONTENT content_;
+    long long slots_ = 0;  // of every shape so far
+    int listed_ = 0;       // line problems reported
+    int unlisted_ = 0;     // and those beyond kMaxSequenceLineReports
+
+    SEQUENCE_READ read_lines(std::FILE* file) {
+        LINE_READER lines(file);
+        std::string text;
+        while (lines.next(text)) {
+            const int number = lines.number();
+            const std::string_view line =
+                trim(number == 1 ? without_byte_order_mark(text) : std::string_view(text));
+            if (line.empty()) {
+                report_unread(lines, number);
+                break;
+            }
+            if (auto name = template_name_of(line)) {
+                template_line(number, *name);
+            } else if (is_keyframe_line(line)) {
+                keyframe_line(number, line, !lines.ended());
+            } else {
+                line_problem(number,
+                             "neither a TEMPLATE line nor a keyframe line (which begins with "
+                             "its shape number); line skipped");
+            }
+            // Checked line by line: shapes and keyframes hold memory by the
+            // same measure, so a huge file is refused before it is all read.
+            if (too_large(number)) return SEQUENCE_READ::refused;
+        }
+        if (lines.failed()) {
+            doc_.report->report(path_, lines.number() + 1,
+                                "cannot read sequence file: " + system_reason(lines.error()));
+            // Shapes without a keyframe are no sequence worth keeping in
+            // place of the document's.
+            if (content_.frames.size() == 0) return SEQUENCE_READ::refused;
+            keep(false);
+            return SEQUENCE_READ::broken_off;
+        }
+        keep(true);
+        return SEQUENCE_READ::read;
+    }
+
+    // A problem of one line, listed until kMaxSequenceLineReports, then counted.
+    void line_problem(int line, const std::string& text) {
+        if (listed_ >= kMaxSequenceLineReports) {
+            ++unlisted_;
+            return;
+        }
+        ++listed_;
+        doc_.report->report(path_, line, text);
+    }
+
+    void template_line(int line, const std::string& name) {
+        const FSHAPE_TPL* tpl = doc_.templates.find(name);
+        std::vector<std::string>& missing = content_.missing_templates;
+        if (!doc_.templates.defines(name) &&
+            std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            missing.push_back(name);
+            line_problem(line, name.empty()
+                                   ? "TEMPLATE line without a name; its shape draws nothing"
+                                   : "template \"" + name +
+                                         "\" is not in template.set; its shape draws "
+                                         "nothing");
+        }
+        auto shape = std::make_unique<FSHAPE>(tpl ? *tpl : no_template());
+        slots_ += shape->slot_count();
+        content_.template_names.push_back(name);
+        try {
+            content_.shapes.push_back(std::move(shape));
+        } catch (...) {
+            content_.template_names.pop_back();  // the two lists stay aligned
+            throw;
+        }
+    }
+
+    // Takes one keyframe line; reports and skips a line whose shape or frame
+    // number cannot be used or that holds a number that is not finite.
+    void keyframe_line(int line, std::string_view text, bool file_ends_in_it) {
+        FIELD_READER fields(text);
+        const long long shape = fields.integer();
+        const long long frame = fields.integer();
+        const int count = static_cast<int>(content_.shapes.size());
+        if (shape < 0 || shape >= count) {
+            std::string declared =
+                count == 1 ? "1 shape is" : std::to_string(count) + " shapes are";
+            line_problem(line, "keyframe of shape " + std::to_string(shape) + ", but only " +
+                                   declared + " declared above it; line skipped");
+            return;
+        }
+        if (frame < 0 || frame > kMaxSequenceFrame) {
+            line_problem(line, "keyframe at frame " + std::to_string(frame) + ", outside 0 to " +
+                                   std::to_string(kMaxSequenceFrame) + "; line skipped");
+            return;
+        }
+        const std::string keyframe =
+            "keyframe of shape " + std::to_string(shape) + " at frame " + std::to_string(frame);
+        // The snapshot fixes the number of points: one per slot.
+        SHAPE_KEY key = content_.shapes[static_cast<size_t>(shape)]->snapshot();
+        read_key_fields(fields, key);
+        // A number beyond the range of a double reads as infinite, and a
+        // shape with such a point or alpha draws nothing.
+        if (const std::string value = non_finite_value(key); !value.empty()) {
+            line_problem(line, keyframe + ": " + value + " is not a finite number; line skipped");
+            return;
+        }
+        if (file_ends_in_it) {
+            const size_t needed = 5 + 2 * key.points.size();
+            const size_t present =
+                static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+            if (present < needed) {
+                line_problem(line, "the file ends in the middle of this line: the " + keyframe +
+                                       " holds " + std::to_string(present) + " of its " +
+                                       std::to_string(needed) +
+                                       " numbers, and the missing ones repeat its last");
+            }
+        }
+        // A second line for the same keyframe is ignored: the first one counts.
+        content_.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
+    }
+
+    // Refuses (reports) shapes beyond kMaxSequenceSlots and animations that
+    // would precalculate more than kMaxPrecalculated values.
+    bool too_large(int line) {
+        std::string why;
+        if (slots_ > kMaxSequenceSlots) {
+            why = "the shapes have " + std::to_string(slots_) + " slots together; the limit is " +
+                  std::to_string(kMaxSequenceSlots);
+        } else {
+            why = precalculation_problem(content_, slots_, content_.frames.last_frame);
+            if (why.empty()) return false;
+        }
+        doc_.report->report(path_, line, why + "; sequence not loaded");
+        return true;
+    }
+
+    // The blank line at blank ends the sequence; tells which of the lines
+    // after it hold something, and so were not read.
+    void report_unread(LINE_READER& lines, int blank) {
+        int unread = 0;
+        int first = 0;
+        int last = 0;
+        for (std::string text; lines.next(text);) {
+            if (trim(text).empty()) continue;
+            ++unread;
+            if (first == 0) first = lines.number();
+            last = lines.number();
+        }
+        // Told whatever was listed before: it says where the sequence ends.
+        if (unread == 1) {
+            doc_.report->report(path_, blank,
+                                "a blank line ends the sequence here: line " +
+                                    std::to_string(first) + " after it was not read");
+        } else if (unread > 1) {
+            doc_.report->report(path_, blank,
+                                "a blank line ends the sequence here: " + std::to_string(unread) +
+                                    " lines after it, from line " + std::to_string(first) +
+                                    " to line " + std::to_string(last) + ", were not read");
+        }
+        // The sequence itself was read whole; a fault in what follows it is
+        // still the author's to know.
+        if (lines.failed()) {
+            doc_.report->report(path_, lines.number() + 1,
+                                "cannot read sequence file: " + system_reason(lines.error()));
+        }
+    }
+
+    // Puts the content in place of the document's.
+    void keep(bool pose) {
+        for (size_t i = 0; i < content_.shapes.size(); ++i) {
+            FSHAPE& shape = *content_.shapes[i];
+            // Now the library gains its stand-ins for the names it lacks.
+            if (shape.tpl == &no_template())
+                shape.tpl = &doc_.templates.lookup(content_.template_names[i]);
+            if (pose) pose_at(shape, content_.frames, static_cast<int>(i), 0);
+        }
+        doc_.take_content(content_);
+    }
 };
-
-void report_error(SEQUENCE_DOCUMENT& doc, const std::string& path, int line,
-                  const std::string& what) {
-    doc.report->report(path, line, what + ": " + std::strerror(errno));
-}
-
-// Takes one keyframe line into the document; reports and skips a line whose
-// shape or frame number cannot be used.
-void read_keyframe_line(SEQUENCE_DOCUMENT& doc, const std::string& path, int line_number,
-                        std::string_view line) {
-    FIELD_READER fields(line);
-    long long shape = fields.integer();
-    long long frame = fields.integer();
-    const int count = doc.shape_count();
-    if (shape < 0 || shape >= count) {
-        std::string declared = count == 1 ? "1 shape is" : std::to_string(count) + " shapes are";
-        doc.report->report(path, line_number,
-                           "keyframe of shape " + std::to_string(shape) + ", but only " + declared +
-                               " declared above it; line skipped");
-        return;
-    }
-    if (frame < 0 || frame > kMaxSequenceFrame) {
-        doc.report->report(path, line_number,
-                           "keyframe at frame " + std::to_string(frame) + ", outside 0 to " +
-                               std::to_string(kMaxSequenceFrame) + "; line skipped");
-        return;
-    }
-    SHAPE_KEY key =
-        doc.shape(static_cast<int>(shape)).snapshot();  // fixes the number of points: one per slot
-    read_key_fields(fields, key);
-    // A second line for the same keyframe is ignored: the first one counts.
-    doc.frames.add(static_cast<int>(shape), static_cast<int>(frame), key);
-}
-
-// Refuses (reports, empties the document) shapes beyond kMaxSequenceSlots
-// and animations that would precalculate more than kMaxPrecalculated values
-// over `frames` frames: one per slot and one for each shape's attributes.
-bool refuse_if_too_large(SEQUENCE_DOCUMENT& doc, const std::string& path, int line, long long slots,
-                         int frames) {
-    std::string why;
-    if (slots > kMaxSequenceSlots) {
-        why = "the shapes have " + std::to_string(slots) + " slots together; the limit is " +
-              std::to_string(kMaxSequenceSlots);
-    } else {
-        why = precalculation_problem(doc, slots, frames);
-        if (why.empty()) return false;
-    }
-    doc.report->report(path, line, why + "; sequence not loaded");
-    doc.empty();
-    return true;
-}
 
 }  // namespace
 
-bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
-    doc.empty();
-    doc.missing_templates.clear();
-    errno = 0;
-    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file) {
+    return SEQUENCE_READER(doc, path).read(file);
+}
+
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path) {
+    std::string why;
+    FILE_HANDLE file = open_regular_file(path, why);
     if (!file) {
-        report_error(doc, path, 0, "cannot open sequence file");
-        return false;
+        doc.report->report(path, 0, "cannot open sequence file: " + why);
+        return SEQUENCE_READ::refused;
     }
-    LINE_BUFFER buffer;
-    int line_number = 0;
-    long long slots = 0;  // of every shape so far
-    for (;;) {
-        errno = 0;
-        ssize_t length = getline(&buffer.data, &buffer.capacity, file.get());
-        if (length < 0) {
-            if (std::ferror(file.get())) {
-                report_error(doc, path, line_number + 1, "cannot read sequence file");
-                return false;
-            }
-            break;  // end of the file
-        }
-        ++line_number;
-        std::string_view line = trim(std::string_view(buffer.data, static_cast<size_t>(length)));
-        if (line.empty()) break;
-        if (auto name = template_name_of(line)) {
-            if (!doc.templates.defines(*name) &&
-                std::find(doc.missing_templates.begin(), doc.missing_templates.end(), *name) ==
-                    doc.missing_templates.end()) {
-                doc.missing_templates.push_back(*name);
-                doc.report->report(
-                    path, line_number,
-                    "template \"" + *name + "\" is not in template.set; its shape draws nothing");
-            }
-            slots += doc.add_shape(*name).slot_count();
-        } else {
-            read_keyframe_line(doc, path, line_number, line);
-        }
-        // Checked line by line: shapes and keyframes hold memory by the same
-        // measure, so a huge file is refused before it is all read.
-        if (refuse_if_too_large(doc, path, line_number, slots, doc.frames.last_frame)) return false;
-    }
-    for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, 0);
-    return true;
+    return read_sequence_file(doc, path, file.get());
+}
+
+bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
+    return read_sequence_file(doc, path) == SEQUENCE_READ::read;
 }

@@ -23,6 +23,12 @@ std::string_view trim(std::string_view s) {
     return s.substr(0, n);
 }
 
+std::string_view without_byte_order_mark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
 std::string system_reason(int errno_value) {
     return errno_value ? std::strerror(errno_value) : "unknown error";
 }

@@ -14,5 +14,9 @@ std::string_view trim_left(std::string_view s);
 // Without leading and trailing white space.
 std::string_view trim(std::string_view s);
 
+// Text without the UTF-8 byte-order mark that editors saving UTF-8 often
+// put first; left in, it would become part of the first line's first word.
+std::string_view without_byte_order_mark(std::string_view text);
+
 // The system's text for an errno value, for messages after "file: ".
 std::string system_reason(int errno_value);

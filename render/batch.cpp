@@ -11,6 +11,7 @@
 #include "animation/sequence_file.h"
 #include "base/file_handle.h"
 #include "base/number_text.h"
+#include "base/regular_file.h"
 #include "base/text.h"
 #include "render/briefing.h"
 
@@ -127,16 +128,10 @@ bool make_folders(const std::string& path, REPORT& report) {
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        const BATCH_PROGRESS& progress) {
     doc.batch = true;
-    errno = 0;
-    FILE_HANDLE file(std::fopen(batch_file.c_str(), "rb"));
-    struct stat info {};
-    if (file && ::fstat(::fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode)) {
-        file.reset();
-        errno = EISDIR;
-    }
+    std::string why;
+    FILE_HANDLE file = open_regular_file(batch_file, why);
     if (!file) {
-        report.report(
-            "", 0, fill_message(kCannotOpenFile, batch_file + " (" + system_reason(errno) + ")"));
+        report.report("", 0, fill_message(kCannotOpenFile, batch_file + " (" + why + ")"));
         return BATCH_STATUS::cannot_open;
     }
 
@@ -149,10 +144,11 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
     };
     std::vector<LINE> lines;
     int jobs = 0;
+    errno = 0;
     for (std::string text; read_line(file.get(), text);) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         // A byte-order mark from a Windows editor is not part of the first field.
-        if (lines.empty() && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        if (lines.empty()) text.erase(0, text.size() - without_byte_order_mark(text).size());
         LINE& line = lines.emplace_back(LINE{std::move(text), LINE_KIND::bad, {}});
         line.kind = parse_batch_line(line.text, line.job);
         if (line.kind == LINE_KIND::job) ++jobs;

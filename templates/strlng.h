@@ -11,8 +11,8 @@ class STRLNG {
     std::map<std::string, std::string> table;
 
     STRLNG() = default;
-    // Never fails: a file that cannot be opened is reported
-    // ("Error loading string file") and leaves the table empty.
+    // Never fails: a file that cannot be read is reported ("Error loading
+    // string file: " and the reason) and leaves the table empty.
     STRLNG(const std::string& path, REPORT& report);
     virtual ~STRLNG() = default;
 

@@ -1,5 +1,7 @@
 #include "templates/template_loader.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "language/code.h"
 #include "language/error.h"
@@ -16,29 +18,93 @@ std::string error_text(const error& e) {
     return std::string(trim(e.what()));
 }
 
+// Why text cannot be a template file at all, or empty when it can be: a zero
+// byte marks a binary file (a picture, a compiled program) that was named by
+// mistake, and reading it as lines would only show garbage.
+std::string not_text_problem(std::string_view text) {
+    const size_t zero = text.find('\0');
+    if (zero == std::string_view::npos) return {};
+    const auto line =
+        std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(zero), '\n') + 1;
+    return "not a text file (line " + std::to_string(line) +
+           " holds a zero byte): no template read";
+}
+
+// Counts outside 0 <= P <= N <= kMaxSlotCount: the block is refused.
+bool bad_counts(const TEMPLATE_BLOCK& block) {
+    return block.p < 0 || block.p > block.n || block.n > kMaxSlotCount;
+}
+
 }  // namespace
 
 TemplateLoader::TemplateLoader(const std::string& path, REPORT& report) {
     std::string text;
-    if (!read_text_file(path, text)) {
-        report.report(path, 0, "Error loading template file");
+    std::string why;
+    if (!read_text_file(path, text, why)) {
+        report.report(path, 0, "Error loading template file: " + why);
+        return;
+    }
+    if (const std::string problem = not_text_problem(text); !problem.empty()) {
+        report.report(path, 0, problem);
         return;
     }
     loaded_ = true;
-    for (const TEMPLATE_BLOCK& block : read_template_blocks(text))
+    LOAD_TOTALS totals;
+    read_template_blocks(text, [&](TEMPLATE_BLOCK& block) {
+        if (!within_limits(block, totals, path, report)) return false;
         finish_block(block, path, report);
+        return true;
+    });
+    if (totals.blocks > 0) return;
+    if (trim(text).empty()) {
+        report.report(path, 0, "the file is empty: no template found");
+    } else {
+        report.report(path, 0,
+                      "no template found (a template begins with a line \"TEMPLATE name\")");
+    }
 }
 
 FSHAPE_TPL& TemplateLoader::lookup(const std::string& name) {
     return by_name.try_emplace(name).first->second;
 }
 
+bool TemplateLoader::within_limits(const TEMPLATE_BLOCK& block, LOAD_TOTALS& totals,
+                                   const std::string& path, REPORT& report) {
+    const std::string beyond = "; this one and the rest of the file are not read";
+    if (++totals.blocks > kMaxTemplates) {
+        report.report(path, block.header_line,
+                      "template \"" + block.name + "\": the file holds more than " +
+                          std::to_string(kMaxTemplates) +
+                          " templates, the most one template file may have" + beyond);
+        ++rejected_;
+        return false;
+    }
+    // Blocks refused for their name or counts add no slots; finish_block
+    // reports them.
+    if (block.name.empty() || bad_counts(block)) return true;
+    totals.slots += block.n;
+    if (totals.slots > kMaxTemplateSlots) {
+        report.report(path, block.header_line,
+                      "template \"" + block.name + "\": its " + std::to_string(block.n) +
+                          " slots bring the templates to " + std::to_string(totals.slots) +
+                          " slots together, more than the " + std::to_string(kMaxTemplateSlots) +
+                          " one template file may have" + beyond);
+        ++rejected_;
+        return false;
+    }
+    return true;
+}
+
 void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string& path,
                                   REPORT& report) {
-    if (block.p < 0 || block.p > block.n || block.n > kMaxSlotCount) {
+    if (block.name.empty()) {
+        report.report(path, block.header_line, "TEMPLATE line without a name; template skipped");
+        ++rejected_;
+        return;
+    }
+    if (bad_counts(block)) {
         report.report(path, block.count_line,
-                      "template \"" + block.name + "\": bad slot counts " +
-                          std::to_string(block.n) + " " + std::to_string(block.p) +
+                      "template \"" + block.name + "\": bad slot counts " + block.counts +
                           " (need 0 <= points <= slots <= " + std::to_string(kMaxSlotCount) +
                           "); template skipped");
         ++rejected_;

@@ -4,7 +4,6 @@
 
 #include "base/number_text.h"
 #include "base/text.h"
-#include "templates/text_file.h"
 
 namespace {
 
@@ -13,13 +12,15 @@ namespace {
 constexpr long long kCountSaturation = 1'000'000'000'000LL;
 
 // Optional white space, optional sign, digits.  Without a digit the value is
-// 0 and pos is left where it was.
-long long read_signed(std::string_view s, size_t& pos) {
+// 0, pos is left where it was and written is empty; else written holds the
+// sign and digits.
+long long read_signed(std::string_view s, size_t& pos, std::string_view& written) {
     const std::string_view rest = trim_left(s.substr(pos));
     const size_t length = integer_length(rest);
+    written = rest.substr(0, length);
     if (length == 0) return 0;
     pos = s.size() - rest.size() + length;
-    return std::clamp(read_integer(rest.substr(0, length)), -kCountSaturation, kCountSaturation);
+    return std::clamp(read_integer(written), -kCountSaturation, kCountSaturation);
 }
 
 std::string_view first_word(std::string_view line) {
@@ -30,7 +31,8 @@ enum class SECTION { between, named, definitions, code };
 
 class BLOCK_READER {
   public:
-    std::vector<TEMPLATE_BLOCK> blocks;
+    explicit BLOCK_READER(const std::function<bool(TEMPLATE_BLOCK&)>& finished)
+        : finished_(finished) {}
 
     // Takes one trimmed line; false when reading must stop.
     bool take(std::string_view line, int number) {
@@ -38,9 +40,10 @@ class BLOCK_READER {
             if (section_ == SECTION::definitions) {
                 section_ = SECTION::code;
             } else if (section_ == SECTION::code) {
-                blocks.push_back(std::move(block_));
-                block_ = {};
                 section_ = SECTION::between;
+                const bool go_on = finished_(block_);
+                block_ = {};
+                return go_on;
             }
             return true;
         }
@@ -54,7 +57,7 @@ class BLOCK_READER {
             return true;
         }
         if (section_ == SECTION::named && line.find_first_of("0123456789") != line.npos) {
-            read_counts(line, block_.n, block_.p);
+            read_counts(line, block_.n, block_.p, &block_.counts);
             block_.count_line = number;
             remaining_ = block_.n;
             section_ = SECTION::definitions;
@@ -73,6 +76,7 @@ class BLOCK_READER {
     }
 
   private:
+    const std::function<bool(TEMPLATE_BLOCK&)>& finished_;
     SECTION section_ = SECTION::between;
     long long remaining_ = 0;
     TEMPLATE_BLOCK block_;
@@ -85,21 +89,37 @@ class BLOCK_READER {
 
 }  // namespace
 
-void read_counts(std::string_view line, long long& n, long long& p) {
+void read_counts(std::string_view line, long long& n, long long& p, std::string* written) {
     size_t pos = 0;
-    n = read_signed(line, pos);
-    p = read_signed(line, pos);
+    std::string_view n_text, p_text;
+    n = read_signed(line, pos, n_text);
+    p = read_signed(line, pos, p_text);
     if (p == 0) p = n;
+    if (written) {
+        written->assign(n_text);
+        if (!p_text.empty()) *written += ' ' + std::string(p_text);
+    }
 }
 
-std::vector<TEMPLATE_BLOCK> read_template_blocks(std::string_view text) {
-    BLOCK_READER reader;
-    std::vector<std::string_view> lines = text_lines(text);
+void read_template_blocks(std::string_view text, const std::function<bool(TEMPLATE_BLOCK&)>& take) {
+    BLOCK_READER reader(take);
     int number = 0;
-    for (std::string_view line : lines) {
-        if (!reader.take(trim(line), ++number)) return std::move(reader.blocks);
+    // Line by line as text_lines splits them, without holding them all.
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (!reader.take(trim(text.substr(start, end - start)), ++number)) return;
+        start = end + 1;
     }
     // The end of the file is read as one last blank line.
     reader.take({}, number + 1);
-    return std::move(reader.blocks);
+}
+
+std::vector<TEMPLATE_BLOCK> read_template_blocks(std::string_view text) {
+    std::vector<TEMPLATE_BLOCK> blocks;
+    read_template_blocks(text, [&blocks](TEMPLATE_BLOCK& block) {
+        blocks.push_back(std::move(block));
+        return true;
+    });
+    return blocks;
 }

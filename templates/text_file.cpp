@@ -1,27 +1,25 @@
 #include "templates/text_file.h"
 
+#include <cerrno>
 #include <cstdio>
 
-#include "base/file_handle.h"
+#include "base/regular_file.h"
+#include "base/text.h"
 
-namespace {
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-}  // namespace
-
-bool read_text_file(const std::string& path, std::string& out) {
+bool read_text_file(const std::string& path, std::string& out, std::string& why) {
     out.clear();
-    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
+    FILE_HANDLE file = open_regular_file(path, why);
     if (!file) return false;
     char buffer[8192];
     size_t got;
+    errno = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
-    // A directory opens but fails on the first read; so does a faulty device.
-    if (std::ferror(file.get())) return false;
-    // Editors that save UTF-8 often put a byte-order mark first; left in, it
-    // would hide the first TEMPLATE header or become part of the first key.
-    if (out.starts_with(kByteOrderMark)) out.erase(0, sizeof kByteOrderMark - 1);
+    if (std::ferror(file.get())) {
+        why = system_reason(errno);
+        out.clear();
+        return false;
+    }
+    out.erase(0, out.size() - without_byte_order_mark(out).size());
     return true;
 }
 

@@ -33,8 +33,8 @@ TEST(SequenceDocument, MissingFilesAreReportedInOrderAndLeaveItUsable) {
     COLLECTING_REPORT report;
     SEQUENCE_DOCUMENT doc(report, dir.file("template.set"), dir.file("strlng.ini"));
     ASSERT_EQ(report.items.size(), 2u);
-    EXPECT_EQ(report.items[0].text, "Error loading template file");
-    EXPECT_EQ(report.items[1].text, "Error loading string file");
+    EXPECT_EQ(report.items[0].text, "Error loading template file: No such file or directory");
+    EXPECT_EQ(report.items[1].text, "Error loading string file: No such file or directory");
     EXPECT_TRUE(doc.templates.by_name.empty());
     FSHAPE& s = doc.add_shape("Anything");
     EXPECT_EQ(s.slot_count(), 0);

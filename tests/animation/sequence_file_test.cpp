@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "animation/sequence_line.h"
 #include "animation_fixture.h"
 #include "base/file_fault.h"
+#include "base/file_handle.h"
 
 namespace {
 
@@ -52,6 +55,25 @@ class SequenceFile : public ::testing::Test {
     bool load(const std::string& text) {
         write_file(dir.file("in.kfs"), text);
         return read_sequence(*doc, dir.file("in.kfs"));
+    }
+
+    // Gives the document a sequence of its own: an Arrow with two keyframes
+    // and a shape of a template the file lacks.
+    void give_a_sequence() {
+        ASSERT_TRUE(
+            load("TEMPLATE Arrow\n0 0 255 3 1 10 20 30 40\n0 9 255 3 1 1 2 3 4\n"
+                 "TEMPLATE Gone\n1 4 7 0 1\n"));
+        doc->selected = 1;
+        report.items.clear();
+    }
+    // Whether the document still holds what give_a_sequence gave it.
+    void expect_the_given_sequence() const {
+        EXPECT_EQ(doc->template_names(), (std::vector<std::string>{"Arrow", "Gone"}));
+        EXPECT_EQ(doc->frames.size(), 3);
+        EXPECT_EQ(doc->frames.last_frame, 9);
+        EXPECT_EQ(doc->shape(0).get_point(1), PNT(30, 40));
+        EXPECT_EQ(doc->missing_templates, std::vector<std::string>{"Gone"});
+        EXPECT_EQ(doc->selected, 1);
     }
 
     std::vector<std::string> folder_listing() const {
@@ -117,11 +139,117 @@ TEST_F(SequenceFile, ShapesWithoutKeyframesSaveAsOneEmptyLine) {
     EXPECT_EQ(doc->frames.size(), 0);
 }
 
-TEST_F(SequenceFile, BlankLineEndsTheFile) {
+TEST_F(SequenceFile, BlankLineEndsTheFileAndSaysWhatWasNotRead) {
     ASSERT_TRUE(load("TEMPLATE Dot\n\nTEMPLATE Dot\n0 0 255 0 1 5 5\n"));
     EXPECT_EQ(doc->shape_count(), 1);
     EXPECT_EQ(doc->frames.size(), 0);
     EXPECT_EQ(doc->shape(0).get_point(0), PNT(0, 0));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].format(),
+              dir.file("in.kfs") +
+                  ":2: a blank line ends the sequence here: 2 lines after it, from line 3 to "
+                  "line 4, were not read");
+
+    report.items.clear();
+    ASSERT_TRUE(load("TEMPLATE Dot\r\n0 0 255 0 1 5 5\r\n  \r\n\r\n0 3 255 0 1 5 5\r\n\r\n"));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].line, 3);
+    EXPECT_EQ(report.items[0].text,
+              "a blank line ends the sequence here: line 5 after it was not read");
+
+    // Only blank lines after it: nothing was lost.
+    report.items.clear();
+    ASSERT_TRUE(load("TEMPLATE Dot\n0 0 255 0 1 5 5\n\n\n \n"));
+    EXPECT_TRUE(report.items.empty());
+}
+
+// Lines ending in a carriage return alone, as old Mac editors save them,
+// read as lines too; and a byte-order mark does not hide the first line.
+TEST_F(SequenceFile, AnyLineEndAndAByteOrderMarkReadTheSame) {
+    const std::string lf =
+        "TEMPLATE Arrow\n0 0 255 3 1 10 20 30 40\nTEMPLATE Dot\n1 9 5 1 0.5 1 2\n";
+    ASSERT_TRUE(load(lf));
+    const std::string expected = sequence_text(*doc);
+    ASSERT_EQ(doc->frames.size(), 2);
+    std::string cr;
+    for (char c : lf) cr += c == '\n' ? '\r' : c;
+    for (const std::string& text : {cr, "\xEF\xBB\xBF" + lf, "\xEF\xBB\xBF" + cr}) {
+        EXPECT_TRUE(load(text));
+        EXPECT_EQ(sequence_text(*doc), expected);
+    }
+    EXPECT_TRUE(report.items.empty()) << report.items[0].format();
+}
+
+// A file the editor saved loads without a word.
+TEST_F(SequenceFile, SavedFileLoadsWithoutReports) {
+    ASSERT_TRUE(load(kArrowFile));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("saved.kfs")));
+    EXPECT_TRUE(read_sequence(*doc, dir.file("saved.kfs")));
+    EXPECT_TRUE(report.items.empty()) << report.items[0].format();
+}
+
+TEST_F(SequenceFile, LinesThatAreNoSequenceLinesAreSkippedAndSaySo) {
+    ASSERT_TRUE(
+        load("TEMPLATE Dot\n"          // 1
+             "0 0 255 0 1 5 5\n"       // 2
+             "hello world\n"           // 3: text
+             "\x89PNG\x1a\x01\x02\n"   // 4: binary
+             "TEMPLATEX Dot\n"         // 5: no TEMPLATE line
+             "- 1 255 0 1 5 5\n"       // 6: no shape number
+             "0 1 255 0 1e999 5 5\n"   // 7: alpha infinite
+             "0 2 255 0 1 5 -1e400\n"  // 8: y infinite
+             "0 3 255 0 1 5 5\n"));    // 9
+    const char* const kNeither =
+        "neither a TEMPLATE line nor a keyframe line (which begins with its shape number); "
+        "line skipped";
+    const std::vector<std::pair<int, std::string>> expected = {
+        {3, kNeither},
+        {4, kNeither},
+        {5, kNeither},
+        {6, kNeither},
+        {7, "keyframe of shape 0 at frame 1: alpha is not a finite number; line skipped"},
+        {8, "keyframe of shape 0 at frame 2: the y of slot 0 is not a finite number; line skipped"},
+    };
+    std::vector<std::pair<int, std::string>> got;
+    for (const REPORT_ITEM& item : report.items) got.emplace_back(item.line, item.text);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(doc->frames.size(), 2);
+    EXPECT_TRUE(doc->frames.contains(0, 0));
+    EXPECT_TRUE(doc->frames.contains(0, 3));
+}
+
+// A file of binary data is not one message per line: after the first
+// kMaxSequenceLineReports the rest are counted.
+TEST_F(SequenceFile, ManyBadLinesAreListedUpToALimit) {
+    std::string text;
+    for (int i = 0; i < kMaxSequenceLineReports + 30; ++i) text += "\x01\x02 junk\n";
+    EXPECT_TRUE(load(text));
+    ASSERT_EQ(report.items.size(), static_cast<size_t>(kMaxSequenceLineReports) + 1);
+    EXPECT_EQ(report.items[kMaxSequenceLineReports - 1].line, kMaxSequenceLineReports);
+    EXPECT_EQ(report.items.back().format(),
+              dir.file("in.kfs") + ": 30 more lines had problems; only the first " +
+                  std::to_string(kMaxSequenceLineReports) + " were listed");
+}
+
+// The file ends in the middle of its last line, which is too short for its
+// shape: read as any short line is, and told.
+TEST_F(SequenceFile, FileEndingInTheMiddleOfAKeyframeLineIsReported) {
+    ASSERT_TRUE(load("TEMPLATE Arrow\r\n0 0 255 3 1 10 20 30 40\r\n0 5 255 3 1 10 20 3"));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].line, 3);
+    EXPECT_EQ(report.items[0].text,
+              "the file ends in the middle of this line: the keyframe of shape 0 at frame 5 holds "
+              "8 of its 9 numbers, and the missing ones repeat its last");
+    EXPECT_EQ(doc->frames.get(0, 5).points, (std::vector<PNT>{{10, 20}, {3, 3}}));
+
+    // A complete last line without a line end, and a short one with it, are
+    // not cut short.
+    for (const char* text :
+         {"TEMPLATE Arrow\n0 5 255 3 1 10 20 30 40", "TEMPLATE Arrow\n0 5 255 3 1 10 20 3\n"}) {
+        report.items.clear();
+        ASSERT_TRUE(load(text));
+        EXPECT_TRUE(report.items.empty()) << text;
+    }
 }
 
 TEST_F(SequenceFile, ShapeWithoutKeyAtFrameZeroGetsItsBlankPose) {
@@ -228,9 +356,10 @@ TEST_F(SequenceFile, AnimationsTooLargeToPrecalculateAreRefusedAsTheyAreRead) {
         // 257 shapes of 4096 slots are refused before any keyframe.
         {repeat("TEMPLATE Huge\n", 300), 257, "the shapes have 1052672 slots together"},
     };
+    give_a_sequence();
     for (const ROW& row : rows) {
         report.items.clear();
-        EXPECT_FALSE(load(row.text));
+        EXPECT_FALSE(load(row.text + "TEMPLATE Unheard of\n"));
         // "Huge" is made here, not read from a template file, so its shapes
         // are also reported as drawing nothing; the refusal comes last.
         ASSERT_FALSE(report.items.empty());
@@ -240,8 +369,9 @@ TEST_F(SequenceFile, AnimationsTooLargeToPrecalculateAreRefusedAsTheyAreRead) {
         EXPECT_NE(refusal.text.find("; sequence not loaded"), std::string::npos);
         for (size_t i = 0; i + 1 < report.items.size(); ++i)
             EXPECT_NE(report.items[i].text.find("is not in template.set"), std::string::npos);
-        EXPECT_EQ(doc->shape_count(), 0);
-        EXPECT_EQ(doc->frames.size(), 0);
+        // The document is as it was, and so is its library.
+        expect_the_given_sequence();
+        EXPECT_EQ(doc->templates.by_name.count("Unheard"), 0u);
     }
     // Far more than a briefing holds, and still within the limits.
     report.items.clear();
@@ -277,23 +407,76 @@ TEST_F(SequenceFile, LoadingReplacesTheDocumentAndItsAnimatorButNotTheViewState)
     EXPECT_FALSE(doc->animator);  // it showed the old sequence
 }
 
-TEST_F(SequenceFile, FileThatCannotBeOpenedIsReported) {
-    doc->add_shape("Dot");
-    EXPECT_FALSE(read_sequence(*doc, dir.file("missing.kfs")));
-    ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, dir.file("missing.kfs"));
-    EXPECT_NE(report.items[0].text.find(std::strerror(ENOENT)), std::string::npos)
-        << report.items[0].text;
-    EXPECT_EQ(doc->shape_count(), 0);  // the document was emptied first
+TEST_F(SequenceFile, FileThatCannotBeOpenedIsReportedAndLeavesTheDocumentAsItWas) {
+    give_a_sequence();
+    fs::create_directory(dir.file("folder.kfs"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe.kfs").c_str(), 0600), 0);
+    struct CASE {
+        const char* name;
+        std::string reason;
+    };
+    const CASE cases[] = {
+        {"missing.kfs", std::strerror(ENOENT)},
+        {"folder.kfs", "is a folder, not a regular file"},
+        // Nobody writes to the pipe: reading it would wait for good.
+        {"pipe.kfs", "is a named pipe, not a regular file"},
+    };
+    for (const CASE& c : cases) {
+        report.items.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(read_sequence_file(*doc, dir.file(c.name)), SEQUENCE_READ::refused);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.name;
+        ASSERT_EQ(report.items.size(), 1u) << c.name;
+        EXPECT_EQ(report.items[0].format(),
+                  dir.file(c.name) + ": cannot open sequence file: " + c.reason);
+        expect_the_given_sequence();
+    }
 }
 
-TEST_F(SequenceFile, ReadErrorIsReported) {
-    fs::create_directory(dir.file("folder.kfs"));
-    EXPECT_FALSE(read_sequence(*doc, dir.file("folder.kfs")));
+// A file that yields `text` and then fails with EIO, as a failing disk does.
+struct FAILING_FILE {
+    std::string text;
+    size_t at = 0;
+};
+
+std::FILE* failing_file(FAILING_FILE& state) {
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buffer, size_t size) -> ssize_t {
+        auto* file = static_cast<FAILING_FILE*>(cookie);
+        if (file->at == file->text.size()) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t n = std::min(size, file->text.size() - file->at);
+        file->text.copy(buffer, n, file->at);
+        file->at += n;
+        return static_cast<ssize_t>(n);
+    };
+    return fopencookie(&state, "r", io);
+}
+
+TEST_F(SequenceFile, ReadErrorKeepsWhatWasReadOnlyOnceAKeyframeWasRead) {
+    give_a_sequence();
+    // Before any keyframe: the document stays as it was.
+    FAILING_FILE shapes_only{"TEMPLATE Dot\nTEMPLATE Dot\n"};
+    FILE_HANDLE file(failing_file(shapes_only));
+    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get()), SEQUENCE_READ::refused);
     ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_EQ(report.items[0].file, dir.file("folder.kfs"));
-    EXPECT_NE(report.items[0].text.find(std::strerror(EISDIR)), std::string::npos)
-        << report.items[0].text;
+    EXPECT_EQ(report.items[0].format(),
+              std::string("disk.kfs:3: cannot read sequence file: ") + std::strerror(EIO));
+    expect_the_given_sequence();
+
+    // After one: what was read replaces the document.
+    report.items.clear();
+    FAILING_FILE keyframes{"TEMPLATE Dot\n0 4 255 0 1 5 5\nTEMPLATE Dot\n1 2 255"};
+    file.reset(failing_file(keyframes));
+    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get()), SEQUENCE_READ::broken_off);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].line, 4);  // the line cut short is not used
+    EXPECT_EQ(doc->template_names(), (std::vector<std::string>{"Dot", "Dot"}));
+    EXPECT_EQ(doc->frames.size(), 1);
+    EXPECT_TRUE(doc->missing_templates.empty());
+    EXPECT_EQ(doc->selected, 0);
 }
 
 TEST_F(SequenceFile, SavingReplacesTheOldFileAndKeepsItsPermissions) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -308,13 +309,38 @@ TEST_F(BatchRun, CancellingStopsTheRunAndItsRender) {
     EXPECT_EQ(report.items[0].text, "rendering cancelled");
 }
 
-TEST_F(Batch, MissingBatchFileIsReported) {
+TEST_F(Batch, BatchFileThatCannotBeOpenedIsReportedWithItsReason) {
     auto doc = make_doc();
-    EXPECT_EQ(run_batch(*doc, dir + "/none.batch", report), BATCH_STATUS::cannot_open);
-    EXPECT_EQ(run_batch(*doc, dir, report), BATCH_STATUS::cannot_open);  // a folder
-    ASSERT_EQ(report.items.size(), 2u);
-    EXPECT_EQ(report.items[0].text.rfind("Cannot open file: " + dir + "/none.batch", 0), 0u)
-        << report.items[0].text;
+    ASSERT_EQ(::mkfifo((dir + "/pipe.batch").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir + "/none.batch", std::strerror(ENOENT)},
+        {dir, "is a folder, not a regular file"},
+        // Nobody writes to the pipe: reading it would wait for good.
+        {dir + "/pipe.batch", "is a named pipe, not a regular file"},
+    };
+    for (const auto& [file, reason] : cases) {
+        report.items.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(run_batch(*doc, file, report), BATCH_STATUS::cannot_open);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << file;
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(report.items[0].text, "Cannot open file: " + file + " (" + reason + ")");
+    }
+}
+
+// A sequence that is a named pipe fails its line at once; the run goes on.
+TEST_F(BatchRun, SequenceThatIsNoRegularFileFailsItsLine) {
+    ASSERT_EQ(::mkfifo((dir + "/pipe.kfs").c_str(), 0600), 0);
+    std::string progress;
+    EXPECT_EQ(run(dir + "/out/a " + dir + "/pipe.kfs\n" + dir + "/out/b " + dir + "/seq.kfs\n",
+                  &progress),
+              BATCH_STATUS::some_failed);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].format(),
+              dir + "/test.batch:1: " + dir +
+                  "/pipe.kfs: cannot open sequence file: is a named pipe, not a regular file");
+    EXPECT_FALSE(exists(dir + "/out/a"));
+    EXPECT_TRUE(exists(dir + "/out/b/part0.dat"));
 }
 
 }  // namespace

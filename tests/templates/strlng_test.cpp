@@ -1,8 +1,10 @@
 #include "templates/strlng.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -77,14 +79,27 @@ TEST_F(StringFile, EndOfFileAddsNothing) {
     EXPECT_EQ(strings.table.size(), 2u);
 }
 
-TEST_F(StringFile, UnreadableFileIsReportedAndLeavesTheTableEmpty) {
-    for (std::string path : {(dir / "missing.ini").string(), dir.string()}) {
+TEST_F(StringFile, UnreadableFileIsReportedWithItsReasonAndLeavesTheTableEmpty) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
+    struct CASE {
+        std::string path;
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {(dir / "missing.ini").string(), "No such file or directory"},
+        {dir.string(), "is a folder, not a regular file"},
+        // Nobody writes to the pipe: reading it would wait for good.
+        {(dir / "pipe.ini").string(), "is a named pipe, not a regular file"},
+    };
+    for (const CASE& c : cases) {
         COLLECTING_REPORT report;
-        STRLNG strings(path, report);
-        EXPECT_TRUE(strings.table.empty()) << path;
-        ASSERT_EQ(report.items.size(), 1u) << path;
-        EXPECT_EQ(report.items[0].text, "Error loading string file");
-        EXPECT_EQ(report.items[0].file, path);
+        const auto start = std::chrono::steady_clock::now();
+        STRLNG strings(c.path, report);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.path;
+        EXPECT_TRUE(strings.table.empty()) << c.path;
+        ASSERT_EQ(report.items.size(), 1u) << c.path;
+        EXPECT_EQ(report.items[0].text, std::string("Error loading string file: ") + c.reason);
+        EXPECT_EQ(report.items[0].file, c.path);
         EXPECT_EQ(strings.lookup("FILETYPE_ID"), "");
     }
 }

@@ -1,7 +1,9 @@
 #include "templates/template_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <list>
 #include <string>
 #include <vector>
@@ -139,20 +141,125 @@ TEST_F(Loader, EmptyLibraryListsNothing) {
     std::vector<std::string> names{"kept"};
     EXPECT_FALSE(lib.list_names(names));
     EXPECT_EQ(names, std::vector<std::string>{"kept"});
-    EXPECT_TRUE(report.items.empty());
 }
 
-TEST_F(Loader, UnreadableFileIsReportedAndLeavesTheLibraryEmpty) {
-    for (std::string file : {(dir / "missing.set").string(), dir.string()}) {
+// A file that holds no template says so, instead of leaving the author with
+// an empty list of forms; one that is no text is not read at all.
+TEST_F(Loader, FileWithoutTemplatesIsReported) {
+    struct CASE {
+        const char* label;
+        std::string bytes;
+        const char* says;
+        bool loaded;
+    };
+    const CASE cases[] = {
+        {"empty", "", "the file is empty: no template found", true},
+        {"blank", " \r\n\t\n\n", "the file is empty: no template found", true},
+        {"byte-order mark alone", "\xef\xbb\xbf", "the file is empty: no template found", true},
+        {"comments and notes", "; no templates here\nnotes\n",
+         "no template found (a template begins with a line \"TEMPLATE name\")", true},
+        {"header cut off", "TEMPLATE Arrow\n2\n",
+         "no template found (a template begins with a line \"TEMPLATE name\")", true},
+        {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "not a text file (line 3 holds a zero byte): no template read", false},
+        {"zero byte after a good block", std::string("TEMPLATE A\n1\n\nP0\n\n\0", 19),
+         "not a text file (line 6 holds a zero byte): no template read", false},
+    };
+    for (const CASE& c : cases) {
         report.items.clear();
-        TemplateLoader lib(file, report);
-        EXPECT_FALSE(lib.loaded()) << file;
-        EXPECT_TRUE(lib.by_name.empty()) << file;
-        ASSERT_EQ(report.items.size(), 1u) << file;
-        EXPECT_EQ(report.items[0].text, "Error loading template file");
-        EXPECT_EQ(report.items[0].file, file);
+        TemplateLoader lib = load(c.bytes);
+        EXPECT_TRUE(lib.by_name.empty()) << c.label;
+        EXPECT_EQ(lib.loaded(), c.loaded) << c.label;
+        ASSERT_EQ(report.items.size(), 1u) << c.label;
+        EXPECT_EQ(report.items[0].format(), path() + ": " + c.says) << c.label;
+    }
+}
+
+TEST_F(Loader, UnreadableFileIsReportedWithItsReasonAndLeavesTheLibraryEmpty) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.set").c_str(), 0600), 0);
+    struct CASE {
+        std::string file;
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {(dir / "missing.set").string(), "No such file or directory"},
+        {dir.string(), "is a folder, not a regular file"},
+        // Nobody writes to the pipe: reading it would wait for good.
+        {(dir / "pipe.set").string(), "is a named pipe, not a regular file"},
+    };
+    for (const CASE& c : cases) {
+        report.items.clear();
+        const auto start = std::chrono::steady_clock::now();
+        TemplateLoader lib(c.file, report);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.file;
+        EXPECT_FALSE(lib.loaded()) << c.file;
+        EXPECT_TRUE(lib.by_name.empty()) << c.file;
+        ASSERT_EQ(report.items.size(), 1u) << c.file;
+        EXPECT_EQ(report.items[0].text, std::string("Error loading template file: ") + c.reason);
+        EXPECT_EQ(report.items[0].file, c.file);
         EXPECT_EQ(report.items[0].line, 0);
     }
+}
+
+TEST_F(Loader, TemplateLineWithoutANameIsRefused) {
+    TemplateLoader lib = load(
+        "TEMPLATE\n1\n\nP0 MOVETO\n\n"
+        "TEMPLATE Kept\n1\n\nP0 MOVETO\n\n"
+        "TEMPLATE   \t\n2\n\nP0 MOVETO\n");
+    std::vector<std::string> names;
+    lib.list_names(names);
+    EXPECT_EQ(names, std::vector<std::string>{"Kept"});
+    EXPECT_EQ(lib.rejected(), 2);
+    ASSERT_EQ(report.items.size(), 2u);
+    EXPECT_EQ(report.items[0].format(),
+              path() + ":1: TEMPLATE line without a name; template skipped");
+    EXPECT_EQ(report.items[1].line, 11);
+}
+
+// The whole file is bounded: its templates and their slots together.  The
+// template that goes beyond a limit is reported and reading stops there.
+TEST_F(Loader, TemplatesAndSlotsBeyondTheFilesLimitsAreNotRead) {
+    auto repeat = [](const std::string& block, long long n) {
+        std::string text;
+        for (long long i = 0; i < n; ++i) text += block;
+        return text;
+    };
+    const std::string after = "TEMPLATE After\n0\n\nX\n";
+    const std::string wide = "TEMPLATE Wide\n" + std::to_string(FORTH::kMaxSlots) + "\n\nP0\n\n";
+    const long long wide_fit = kMaxTemplateSlots / FORTH::kMaxSlots;
+    struct CASE {
+        const char* label;
+        std::string text;
+        int line;          // of the refused template's header
+        std::string says;  // the whole report
+    };
+    const CASE cases[] = {
+        {"templates", repeat("TEMPLATE T\n0\n\nX\n\n", kMaxTemplates + 1) + after,
+         kMaxTemplates * 5 + 1,
+         "template \"T\": the file holds more than " + std::to_string(kMaxTemplates) +
+             " templates, the most one template file may have; this one and the rest of the "
+             "file are not read"},
+        {"slots", "TEMPLATE Small\n2\n\nP0\n\n" + repeat(wide, wide_fit) + after,
+         6 + static_cast<int>(wide_fit - 1) * 5,
+         "template \"Wide\": its " + std::to_string(FORTH::kMaxSlots) +
+             " slots bring the templates to " + std::to_string(kMaxTemplateSlots + 2) +
+             " slots together, more than the " + std::to_string(kMaxTemplateSlots) +
+             " one template file may have; this one and the rest of the file are not read"},
+    };
+    for (const CASE& c : cases) {
+        report.items.clear();
+        TemplateLoader lib = load(c.text);
+        EXPECT_EQ(lib.by_name.count("After"), 0u) << c.label;
+        EXPECT_EQ(lib.rejected(), 1) << c.label;
+        ASSERT_EQ(report.items.size(), 1u) << c.label;
+        EXPECT_EQ(report.items[0].line, c.line) << c.label;
+        EXPECT_EQ(report.items[0].text, c.says) << c.label;
+    }
+    // Up to the limits everything is read: here exactly kMaxTemplateSlots.
+    report.items.clear();
+    TemplateLoader full = load(repeat(wide, wide_fit) + after);
+    EXPECT_TRUE(report.items.empty());
+    EXPECT_EQ(full.by_name.count("After"), 1u);
 }
 
 struct LanguageErrorCase {
@@ -224,11 +331,15 @@ struct BadCountCase {
 
 TEST_F(Loader, CountsOutsideTheirRangeRejectTheBlock) {
     const BadCountCase cases[] = {
-        {"3 5", "3 5"},
-        {"-1", "-1 -1"},
-        {"2 -1", "2 -1"},
-        {"5000", "5000 5000"},
-        {"99999999999999999999", "1000000000000"},
+        {"3 5", "bad slot counts 3 5 ("},
+        {"-1", "bad slot counts -1 ("},
+        {"2 -1", "bad slot counts 2 -1 ("},
+        {"5000", "bad slot counts 5000 ("},
+        {"5000 0", "bad slot counts 5000 0 ("},
+        {"+5000 x", "bad slot counts +5000 ("},
+        // As written, not as far as reading saturates it.
+        {"99999999999", "bad slot counts 99999999999 ("},
+        {"99999999999999999999 1", "bad slot counts 99999999999999999999 1 ("},
     };
     for (const BadCountCase& c : cases) {
         report.items.clear();

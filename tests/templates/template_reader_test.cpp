@@ -125,30 +125,43 @@ TEST(TemplateReader, RecordsHeaderAndCountLines) {
 struct CountCase {
     const char* line;
     long long n, p;
+    const char* written;  // the numbers as the line holds them
 };
 
 TEST(TemplateReader, ReadsCounts) {
     const CountCase cases[] = {
-        {"5 2", 5, 2},
-        {"3", 3, 3},
-        {"3 0", 3, 3},
-        {"n=3", 0, 0},
-        {"  +4  -1", 4, -1},
-        {"-2", -2, -2},
-        {"7x9", 7, 7},
-        {"2,1", 2, 2},
-        {"5 2 9", 5, 2},
-        {"+ 5", 0, 0},
-        {"4\t1", 4, 1},
-        {"06 02", 6, 2},
-        {"99999999999999999999999 1", 1'000'000'000'000LL, 1},
+        {"5 2", 5, 2, "5 2"},
+        {"3", 3, 3, "3"},
+        {"3 0", 3, 3, "3 0"},
+        {"n=3", 0, 0, ""},
+        {"  +4  -1", 4, -1, "+4 -1"},
+        {"-2", -2, -2, "-2"},
+        {"7x9", 7, 7, "7"},
+        {"2,1", 2, 2, "2"},
+        {"5 2 9", 5, 2, "5 2"},
+        {"+ 5", 0, 0, ""},
+        {"4\t1", 4, 1, "4 1"},
+        {"06 02", 6, 2, "06 02"},
+        {"99999999999999999999999 1", 1'000'000'000'000LL, 1, "99999999999999999999999 1"},
     };
     for (const CountCase& c : cases) {
         long long n = -99, p = -99;
-        read_counts(c.line, n, p);
+        std::string written = "stale";
+        read_counts(c.line, n, p, &written);
         EXPECT_EQ(n, c.n) << c.line;
         EXPECT_EQ(p, c.p) << c.line;
+        EXPECT_EQ(written, c.written) << c.line;
     }
+}
+
+TEST(TemplateReader, StopsWhenTheTakerSaysSo) {
+    std::vector<std::string> taken;
+    read_template_blocks("TEMPLATE A\n0\n\nX\n\nTEMPLATE B\n0\n\nY\n\nTEMPLATE C\n0\n\nZ\n",
+                         [&taken](TEMPLATE_BLOCK& block) {
+                             taken.push_back(block.name);
+                             return block.name != "B";
+                         });
+    EXPECT_EQ(taken, (std::vector<std::string>{"A", "B"}));
 }
 
 }  // namespace

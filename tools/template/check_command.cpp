@@ -20,7 +20,8 @@ constexpr const char* kHelp =
     "Every problem (file cannot be read, bad counts, a template's error with its\n"
     "full text) is also reported on stderr with file and line.\n"
     "Exit status: 0 all templates loaded cleanly, 1 some template or block had an\n"
-    "error, 2 the file cannot be read or the usage is wrong.\n";
+    "error or the file holds no template, 2 the file cannot be read (or is no text\n"
+    "file) or the usage is wrong.\n";
 
 int bad_usage(const std::string& why) {
     std::fprintf(stderr, "tamlor-template check: %s\n%s'tamlor-template check --help' explains.\n",
@@ -63,5 +64,7 @@ int check_command(int argc, char** argv) {
         }
         std::cout << '\n';
     }
-    return library.errors.empty() && library.rejected() == 0 ? 0 : 1;
+    // Every problem in a file that was read was reported: a block's error or
+    // refusal, or a file that holds no template.
+    return report.items.empty() ? 0 : 1;
 }
