@@ -416,12 +416,12 @@ def svg_colour(colour):
 
 def app_svg():
     """The application icon as SVG, shape for shape as draw_app fills it: an
-    outline one pixel inside an edge is a two-pixel stroke clipped to the
-    shape, or for the arrow, whose parts are convex, the parts drawn again
-    one pixel thinner over the outline's colour."""
+    outline SVG_LINE wide inside an edge is a stroke twice as wide clipped to
+    the shape, or for the arrow, whose parts are convex, the parts drawn
+    again SVG_LINE thinner on each side over the outline's colour."""
     sheet = svg_points(APP_SHEET)
     route = svg_points(APP_ROUTE)
-    line = f'stroke-linecap="round" stroke-linejoin="round"'
+    line = 'stroke-linecap="round" stroke-linejoin="round"'
     return "\n".join([
         '<?xml version="1.0" encoding="UTF-8"?>',
         '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
