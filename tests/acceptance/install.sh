@@ -106,6 +106,9 @@ grep -qF '<release version="2.0.0" date="2026-12-13">' "$metainfo" || fail "meta
 if have appstreamcli; then
     $limit appstreamcli validate --no-net --pedantic "$metainfo" >"$work/out" 2>&1 ||
         fail "appstreamcli validate: $(cat "$work/out")"
+    # The tree: the metadata finds its desktop entry.
+    $limit appstreamcli validate-tree --no-net --pedantic "$root" >"$work/out" 2>&1 ||
+        fail "appstreamcli validate-tree: $(cat "$work/out")"
 else
     skip appstreamcli "the AppStream metadata"
 fi
