@@ -2,7 +2,9 @@
 """Draws the editor's tool-bar button images and its application icon as PNG
 files: each button at 16 x 15 pixels (NAME.png) and at 32 x 30 (NAME@2x.png,
 which Qt picks on high-density screens), the application icon at 32 x 32 and
-64 x 64.
+64 x 64.  The application icon also goes to the desktop's icon theme: as
+hicolor/SIZExSIZE/apps/tamlor.png at every size a desktop asks for, and as
+hicolor/scalable/apps/tamlor.svg, the same shapes written as SVG.
 
 Every picture is a short list of filled shapes, each shape a signed distance
 function on the 1x pixel grid, so one drawing serves both sizes: edges on whole
@@ -11,7 +13,7 @@ and outlines are one screen pixel wide at either size.
 
 Deterministic: the same files every run.  Python standard library only.
 Usage: scripts/make-icons.py [OUTDIR] [--sheet FILE]
-  OUTDIR defaults to resources/icons.  --sheet also writes a contact sheet of
+  OUTDIR defaults to resources/icons (the theme's icons go to OUTDIR/hicolor).  --sheet also writes a contact sheet of
   every icon, enlarged, on light and dark grey, for judging them by eye.
 """
 import math
@@ -131,7 +133,7 @@ class Canvas:
 
     def __init__(self, width, height, scale):
         self.scale = scale
-        self.width, self.height = width * scale, height * scale
+        self.width, self.height = round(width * scale), round(height * scale)
         self.pixels = [[(0.0, 0.0, 0.0, 0.0)] * self.width for _ in range(self.height)]
 
     @property
@@ -330,19 +332,33 @@ def draw_next_key(c):
     c.draw(skip(True), BLUE)
 
 
+# The application icon: a folded map, sea to the west, a red route arrow.
+APP_SHEET = [(2, 7), (11, 4), (21, 7), (30, 4), (30, 26), (21, 29), (11, 26), (2, 29)]
+APP_MIDDLE_PANEL = [(11, 0), (21, 3), (21, 32), (11, 32)]
+APP_SEA = [(0, 0), (9, 0), (10, 9), (7, 16), (9, 22), (6, 32), (0, 32)]
+APP_FOLDS = [[(11, 4), (11, 26)], [(21, 7), (21, 29)]]
+APP_ROUTE = [(8, 22), (12, 20), (16, 18), (20, 14)]
+APP_ROUTE_WIDTH = 3
+APP_HEAD = [(17, 10), (26, 9), (22.5, 17.5)]
+
+
 def draw_app(c):
-    sheet = polygon([(2, 7), (11, 4), (21, 7), (30, 4), (30, 26), (21, 29), (11, 26), (2, 29)])
+    sheet = polygon(APP_SHEET)
     c.fill(sheet, OUTLINE)
     inner = grow(sheet, -c.px)
     c.fill(inner, LAND)
-    c.fill(intersect(inner, polygon([(11, 0), (21, 3), (21, 32), (11, 32)])), LAND_DARK)
-    sea = polygon([(0, 0), (9, 0), (10, 9), (7, 16), (9, 22), (6, 32), (0, 32)])
-    c.fill(intersect(inner, sea), SEA)
-    for fold in ([(11, 4), (11, 26)], [(21, 7), (21, 29)]):
+    c.fill(intersect(inner, polygon(APP_MIDDLE_PANEL)), LAND_DARK)
+    c.fill(intersect(inner, polygon(APP_SEA)), SEA)
+    arrow = union(stroke(APP_ROUTE, APP_ROUTE_WIDTH), polygon(APP_HEAD))
+    if c.scale < 1:
+        # Below 32 x 32 the route is under two pixels wide: outlined it would
+        # be all outline, and the folds' lines would crowd out the panels'
+        # two shades, which show the folds by themselves.
+        c.fill(arrow, RED)
+        return
+    for fold in APP_FOLDS:
         c.fill(stroke(fold, c.px), GREY_DARK)
-    route = [(8, 22), (12, 20), (16, 18), (20, 14)]
-    head = polygon([(17, 10), (26, 9), (22.5, 17.5)])
-    c.draw(union(stroke(route, 3), head), RED)
+    c.draw(arrow, RED)
 
 
 # Tool-bar order; the application icon last.
@@ -364,6 +380,84 @@ def render(name, draw, scale):
     canvas = Canvas(width, height, scale)
     draw(canvas)
     return canvas
+
+
+# --- the desktop's icon theme ---------------------------------------------
+
+THEME_SIZES = [16, 32, 48, 64, 128, 256]
+THEME_NAME = "tamlor"
+SVG_LINE = 1 / 8  # the outlines: one pixel at 256 x 256, as the largest PNG draws them
+
+
+def inset(points, by):
+    """A convex polygon's sides moved inwards by the given distance: the
+    region its signed distance puts deeper than that."""
+    area = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))
+    turn = 1 if area > 0 else -1
+    lines = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / length * turn, (x1 - x0) / length * turn
+        lines.append(((x0 + nx * by, y0 + ny * by), (x1 - x0, y1 - y0)))
+    corners = []
+    for (p, d), (q, e) in zip(lines[-1:] + lines[:-1], lines):
+        t = ((q[0] - p[0]) * e[1] - (q[1] - p[1]) * e[0]) / (d[0] * e[1] - d[1] * e[0])
+        corners.append((p[0] + t * d[0], p[1] + t * d[1]))
+    return corners
+
+
+def svg_points(points):
+    return " ".join(f"{x:g},{y:g}" for x, y in points)
+
+
+def svg_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def app_svg():
+    """The application icon as SVG, shape for shape as draw_app fills it: an
+    outline SVG_LINE wide inside an edge is a stroke twice as wide clipped to
+    the shape, or for the arrow, whose parts are convex, the parts drawn
+    again SVG_LINE thinner on each side over the outline's colour."""
+    sheet = svg_points(APP_SHEET)
+    route = svg_points(APP_ROUTE)
+    line = 'stroke-linecap="round" stroke-linejoin="round"'
+    return "\n".join([
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+        f'  <clipPath id="sheet"><polygon points="{sheet}"/></clipPath>',
+        f'  <polygon points="{sheet}" fill="{svg_colour(LAND)}"/>',
+        '  <g clip-path="url(#sheet)">',
+        f'    <polygon points="{svg_points(APP_MIDDLE_PANEL)}" fill="{svg_colour(LAND_DARK)}"/>',
+        f'    <polygon points="{svg_points(APP_SEA)}" fill="{svg_colour(SEA)}"/>',
+        f'    <polygon points="{sheet}" fill="none" stroke="{svg_colour(OUTLINE)}"'
+        f' stroke-width="{2 * SVG_LINE:g}" {line}/>',
+        '  </g>',
+        *[f'  <polyline points="{svg_points(fold)}" fill="none" stroke="{svg_colour(GREY_DARK)}"'
+          f' stroke-width="{SVG_LINE:g}" stroke-linecap="round"/>' for fold in APP_FOLDS],
+        f'  <polyline points="{route}" fill="none" stroke="{svg_colour(OUTLINE)}"'
+        f' stroke-width="{APP_ROUTE_WIDTH}" {line}/>',
+        f'  <polygon points="{svg_points(APP_HEAD)}" fill="{svg_colour(OUTLINE)}"/>',
+        f'  <polyline points="{route}" fill="none" stroke="{svg_colour(RED)}"'
+        f' stroke-width="{APP_ROUTE_WIDTH - 2 * SVG_LINE:g}" {line}/>',
+        f'  <polygon points="{svg_points(inset(APP_HEAD, SVG_LINE))}" fill="{svg_colour(RED)}"/>',
+        '</svg>',
+        '',
+    ])
+
+
+def write_theme_icons(out_dir):
+    theme = os.path.join(out_dir, "hicolor")
+    for size in THEME_SIZES:
+        folder = os.path.join(theme, f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        canvas = Canvas(*APP_SIZE, size / APP_SIZE[0])
+        draw_app(canvas)
+        write_png(os.path.join(folder, THEME_NAME + ".png"), canvas.width, canvas.height, canvas.rows())
+    folder = os.path.join(theme, "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, THEME_NAME + ".svg"), "w") as out:
+        out.write(app_svg())
 
 
 # --- contact sheet ----------------------------------------------------------
@@ -426,6 +520,7 @@ def main(args):
         for canvas, suffix in ((one, ""), (two, "@2x")):
             write_png(os.path.join(out_dir, name + suffix + ".png"), canvas.width, canvas.height, canvas.rows())
         pictures.append((one, two))
+    write_theme_icons(out_dir)
     if sheet_path:
         write_sheet(sheet_path, pictures)
 
