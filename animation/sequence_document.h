@@ -80,3 +80,19 @@ class SEQUENCE_DOCUMENT {
     std::vector<std::unique_ptr<FSHAPE>> shapes_;
     std::vector<std::string> template_names_;
 };
+
+// Sends a document's reports to another sink while it lives: a caller that
+// shows one piece of work's problems together collects them.
+class REPORT_REDIRECT {
+  public:
+    REPORT_REDIRECT(SEQUENCE_DOCUMENT& doc, REPORT& to) : doc_(doc), old_(doc.report) {
+        doc.report = &to;
+    }
+    ~REPORT_REDIRECT() { doc_.report = old_; }
+    REPORT_REDIRECT(const REPORT_REDIRECT&) = delete;
+    REPORT_REDIRECT& operator=(const REPORT_REDIRECT&) = delete;
+
+  private:
+    SEQUENCE_DOCUMENT& doc_;
+    REPORT* old_;
+};

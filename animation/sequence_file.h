@@ -72,5 +72,11 @@ SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path
 // The same from a file the caller opened; path names it in reports.
 SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file);
 
+// Reads sequence text apart from the document, by the same rules and with the
+// same reports, into content (its shapes posed at frame 0 when read whole);
+// the document is left as it is.  For text that is to join the document.
+SEQUENCE_READ read_sequence_content(SEQUENCE_DOCUMENT& doc, const std::string& path,
+                                    std::FILE* file, SEQUENCE_CONTENT& content);
+
 // Whether read_sequence_file read the whole sequence (SEQUENCE_READ::read).
 bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);

@@ -46,7 +46,10 @@ std::string non_finite_value(const SHAPE_KEY& key) {
 // only when the file is kept.
 class SEQUENCE_READER {
   public:
-    SEQUENCE_READER(SEQUENCE_DOCUMENT& doc, const std::string& path) : doc_(doc), path_(path) {}
+    // With out, a kept read goes there and the document is left alone.
+    SEQUENCE_READER(SEQUENCE_DOCUMENT& doc, const std::string& path,
+                    SEQUENCE_CONTENT* out = nullptr)
+        : doc_(doc), path_(path), out_(out) {}
 
     SEQUENCE_READ read(std::FILE* file) {
         const SEQUENCE_READ outcome = read_lines(file);
@@ -62,6 +65,7 @@ class SEQUENCE_READER {
   private:
     SEQUENCE_DOCUMENT& doc_;
     const std::string& path_;
+    SEQUENCE_CONTENT* out_;
     SEQUENCE_CONTENT content_;
     long long slots_ = 0;  // of every shape so far
     int listed_ = 0;       // line problems reported
@@ -237,7 +241,11 @@ class SEQUENCE_READER {
                 shape.tpl = &doc_.templates.lookup(content_.template_names[i]);
             if (pose) pose_at(shape, content_.frames, static_cast<int>(i), 0);
         }
-        doc_.take_content(content_);
+        if (out_) {
+            *out_ = std::move(content_);
+        } else {
+            doc_.take_content(content_);
+        }
     }
 };
 
@@ -245,6 +253,11 @@ class SEQUENCE_READER {
 
 SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file) {
     return SEQUENCE_READER(doc, path).read(file);
+}
+
+SEQUENCE_READ read_sequence_content(SEQUENCE_DOCUMENT& doc, const std::string& path,
+                                    std::FILE* file, SEQUENCE_CONTENT& content) {
+    return SEQUENCE_READER(doc, path, &content).read(file);
 }
 
 SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path) {

@@ -12,6 +12,7 @@
 
 #include "editor/background_loader.h"
 #include "editor/logic/command_ids.h"
+#include "editor/logic/template_trial.h"
 #include "editor/logic/view_paint.h"
 #include "editor/message_box_report.h"
 #include "render/batch.h"
@@ -49,6 +50,8 @@ CChildView::CChildView(QWidget* parent, REPORT* messages)
 CChildView::~CChildView() = default;
 
 void CChildView::show_startup_reports() {
+    for (REPORT_ITEM& item : template_trial_problems(model_.doc.templates, "template.set"))
+        startup_reports_.items.push_back(std::move(item));
     messages_.report_all(startup_reports_.items);
     startup_reports_.items.clear();
 }

@@ -100,6 +100,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     void register_commands();
     void create_key_editor();
     void on_load_background();
+    // Puts the selected shape on the system clipboard; false with none.
+    bool copy_to_clipboard();
+    void on_paste();
     void on_add_form();
     void on_delete_form();
     void on_width();

@@ -1,12 +1,15 @@
 // The view's command handlers: each asks what it needs through its dialog and
 // hands the answer to the editing rules.
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <algorithm>
 #include <utility>
@@ -25,6 +28,10 @@
 namespace {
 
 constexpr int kPlaybackInterval = 33;  // milliseconds: about 30 frames per second
+
+// Shapes on the clipboard, as sequence-file text; the same text goes as plain
+// text for other programs.
+const QString kSequenceMimeType = QStringLiteral("application/x-tamlor-sequence");
 
 std::string file_path(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -47,6 +54,11 @@ void CChildView::register_commands() {
     handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
     handlers_[ID_EDIT_UNDO] = [this] { model_.undo(); };
     handlers_[ID_EDIT_REDO] = [this] { model_.redo(); };
+    handlers_[ID_EDIT_CUT] = [this] {
+        if (copy_to_clipboard()) model_.cut();
+    };
+    handlers_[ID_EDIT_COPY] = [this] { copy_to_clipboard(); };
+    handlers_[ID_EDIT_PASTE] = [this] { on_paste(); };
     handlers_[ID_EDIT_ADD_FORM] = [this] { on_add_form(); };
     handlers_[ID_EDIT_DELETE_FORM] = [this] { on_delete_form(); };
     handlers_[ID_EDIT_COPY_FORM] = [this] { model_.copy_form(); };
@@ -100,6 +112,35 @@ void CChildView::stop_playback_timer() {
 
 void CChildView::show_trouble() {
     TrblDlg(this).exec();
+}
+
+bool CChildView::copy_to_clipboard() {
+    const std::string text = model_.copy_text();
+    if (text.empty()) return false;
+    auto* data = new QMimeData;
+    data->setData(kSequenceMimeType, QByteArray::fromStdString(text));
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+void CChildView::on_paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return;
+    const std::string text = data->hasFormat(kSequenceMimeType)
+                                 ? data->data(kSequenceMimeType).toStdString()
+                                 : data->text().toStdString();
+    const VIEW_MODEL::PASTED pasted = model_.paste_text(text);
+    using PROBLEM = VIEW_MODEL::PASTED::PROBLEM;
+    if (pasted.problem == PROBLEM::no_sequence) {
+        Q_EMIT status_message(
+            tr("The clipboard holds no shapes of a sequence; nothing was pasted"));
+    } else if (pasted.problem == PROBLEM::missing_template) {
+        Q_EMIT status_message(
+            tr("The template \"%1\" of the pasted shapes is not in template.set; nothing was "
+               "pasted")
+                .arg(QString::fromStdString(pasted.template_name)));
+    }
 }
 
 void CChildView::on_add_form() {

@@ -87,10 +87,14 @@ class VIEW_MODEL {
     // took its text first).  paste_text appends the shapes of sequence-file
     // text with their keyframes, selects the first and poses them at the
     // current frame; text that holds no shape, or names a template the set
-    // lacks, changes nothing, and problem says why.
+    // lacks, changes nothing, and the answer says why.
     std::string copy_text() const;
     bool cut();
-    bool paste_text(const std::string& text, std::string& problem);
+    struct PASTED {
+        enum class PROBLEM { none, no_sequence, missing_template } problem = PROBLEM::none;
+        std::string template_name;  // the missing one
+    };
+    PASTED paste_text(const std::string& text);
     // ID_SHAPE_NEXT: selects the next shape, wrapping around.
     void shape_next();
     void set_width(int width);

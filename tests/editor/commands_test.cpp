@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressDialog>
+#include <sys/stat.h>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -20,6 +24,7 @@
 #include <sstream>
 
 #include "animation/pose.h"
+#include "animation/sequence_file.h"
 #include "dialog_answer.h"
 #include "editor/child_view.h"
 #include "editor/dialogs/about_dlg.h"
@@ -372,6 +377,40 @@ class CommandsTest : public QObject {
         QVERIFY(!std::filesystem::exists(e.folder.file("cancelled/part0.dat")));
     }
 
+    // Loading over unsaved work asks first, as closing does: Cancel keeps
+    // everything and shows no file dialog; a file that cannot be read leaves
+    // the document and its unsaved mark as they were.
+    void loading_asks_about_unsaved_work_first() {
+        Editor e;
+        e.keyed_box({0, 30});
+        const std::string text = sequence_text(e.doc);
+        QString asked;
+        DialogWatch<QFileDialog> no_dialog([](QFileDialog& d) { d.reject(); });
+        QVERIFY(answer<QMessageBox>([&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
+                                    [&](QMessageBox& box) {
+                                        press(box, QMessageBox::Cancel, &asked);
+                                    }));
+        QCOMPARE(asked, QString("The animation has changes that are not saved. Save them?"));
+        QVERIFY(!no_dialog.fired());
+        QCOMPARE(sequence_text(e.doc), text);
+
+        e.folder.write("pipe.kfs", "");
+        std::filesystem::remove(e.folder.file("pipe.kfs"));
+        QVERIFY(::mkfifo(e.folder.file("pipe.kfs").c_str(), 0600) == 0);
+        DialogWatch<QFileDialog> pick([&](QFileDialog& d) {
+            choose_file(d, QString::fromStdString(e.folder.file("pipe.kfs")));
+        });
+        QVERIFY(answer<QMessageBox>([&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
+                                    [&](QMessageBox& box) { press(box, QMessageBox::Discard); }));
+        QVERIFY(pick.fired());
+        QCOMPARE(sequence_text(e.doc), text);
+        QVERIFY(e.view.has_unsaved_changes());
+        QCOMPARE(e.messages.items.size(), size_t(1));
+        QVERIFY2(e.messages.items[0].text.find("named pipe") != std::string::npos,
+                 e.messages.items[0].text.c_str());
+        e.view.model().history.mark_clean();  // nothing to ask on closing
+    }
+
     // Ctrl+Z takes a drag back and Ctrl+Y does it again; the menu names the
     // step and the title marks unsaved work only while there is some.
     void undo_and_redo_through_their_keys() {
@@ -412,6 +451,54 @@ class CommandsTest : public QObject {
         QVERIFY(!e.view.playback_timer().isActive());
         QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 10.0);
         QCOMPARE(e.doc.selected, 0);
+    }
+
+    // Ctrl+C in one editor and Ctrl+V in another gives the same shape with the
+    // same keyframes; text that is no sequence changes nothing.
+    void copy_and_paste_between_two_editors() {
+        Editor first;
+        first.keyed_box({0, 30, 90});
+        first.view.model().set_colour(0x3366FF);  // stored into the keyframe at 0
+        QTest::keyClick(&first.view, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat("application/x-tamlor-sequence"));
+        QVERIFY(data->text().startsWith("TEMPLATE Box\r\n0 0 3368703 "));
+
+        Editor second;
+        second.keyed_box({5});
+        QTest::keyClick(&second.view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(second.doc.shape_count(), 2);
+        QCOMPARE(second.doc.selected, 1);
+        for (int f : {0, 30, 90}) {
+            QVERIFY(second.doc.frames.contains(1, f));
+            QCOMPARE(second.doc.frames.get(1, f).points, first.doc.frames.get(0, f).points);
+            QCOMPARE(second.doc.frames.get(1, f).colour, first.doc.frames.get(0, f).colour);
+        }
+        QCOMPARE(second.doc.frames.last_frame, 90);
+        QCOMPARE(second.frame.action(ID_EDIT_UNDO)->text(), QString("&Undo Paste\tCtrl+Z"));
+
+        const std::string before = sequence_text(second.doc);
+        for (const char* garbage :
+             {"hello world", "TEMPLATE Nowhere\r\n0 0 255 0 1 1 1 2 2\r\n", ""}) {
+            QGuiApplication::clipboard()->setText(garbage);
+            QTest::keyClick(&second.view, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(sequence_text(second.doc), before);
+        }
+        QCOMPARE(second.frame.statusBar()->currentMessage(),
+                 QString("The clipboard holds no shapes of a sequence; nothing was pasted"));
+        QGuiApplication::clipboard()->setText("TEMPLATE Nowhere\r\n0 0 255 0 1 1 1 2 2\r\n");
+        QTest::keyClick(&second.view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(second.frame.statusBar()->currentMessage(),
+                 QString("The template \"Nowhere\" of the pasted shapes is not in template.set; "
+                         "nothing was pasted"));
+
+        // Cut is Copy then Delete form without the question, taken back by Undo.
+        QTest::keyClick(&first.view, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(first.doc.shape_count(), 0);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("TEMPLATE Box"));
+        QTest::keyClick(&first.view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(first.doc.shape_count(), 1);
+        QCOMPARE(first.doc.frames.get(0, 90).points, second.doc.frames.get(1, 90).points);
     }
 
     // The window's close button during a render asks whether to cancel it,

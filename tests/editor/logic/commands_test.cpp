@@ -412,10 +412,20 @@ TEST_F(KeyEditor, SaveThenLoadGivesTheSameFileAndClearsUnsavedChanges) {
     ASSERT_TRUE(model.save_sequence(second));
     EXPECT_EQ(read_file(second), read_file(first));
 
-    EXPECT_FALSE(model.load_sequence(folder.file("missing.kfs")));
-    EXPECT_FALSE(report.items.empty());
-    EXPECT_EQ(model.doc.shape_count(), 0);
-    EXPECT_FALSE(model.unsaved_changes());
+    // A load that fails before any keyframe (no file, no regular file, too
+    // large) leaves the document, its unsaved work and its history alone.
+    model.set_width(5);
+    const std::string text = sequence_text(model.doc);
+    for (const std::string& bad :
+         {folder.file("missing.kfs"), folder.file(""), std::string("/dev/null")}) {
+        SCOPED_TRACE(bad);
+        report.items.clear();
+        EXPECT_FALSE(model.load_sequence(bad));
+        EXPECT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(sequence_text(model.doc), text);
+        EXPECT_TRUE(model.unsaved_changes());
+        EXPECT_EQ(model.undo_name(), "Set width");
+    }
 }
 
 // Every problem of one load reaches the author together, so a file of
@@ -435,8 +445,9 @@ TEST_F(KeyEditor, ALoadsProblemsArriveTogether) {
     folder.write("bad.kfs", text);
     model.load_sequence(folder.file("bad.kfs"));
     ASSERT_EQ(shown.boxes.size(), 1u);
-    EXPECT_EQ(shown.boxes[0].size(), 500u);
-    EXPECT_EQ(shown.boxes[0][499].line, 501);
+    ASSERT_EQ(shown.boxes[0].size(), 21u);  // twenty lines listed, the rest counted
+    EXPECT_EQ(shown.boxes[0][19].line, 21);
+    EXPECT_NE(shown.boxes[0][20].text.find("480 more lines"), std::string::npos);
     EXPECT_EQ(model.doc.report, &shown);  // the document reports where it did
 }
 

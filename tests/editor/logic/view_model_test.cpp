@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "editor/logic/template_trial.h"
 #include "editor/logic/view_paint.h"
 #include "view_model_fixture.h"
 
@@ -217,4 +218,14 @@ TEST_F(ViewModel, ShapeNextCyclesAndRepaints) {
     model.doc.selected = -1;
     model.shape_next();
     EXPECT_EQ(model.doc.selected, 0);
+}
+
+// A template that fails only when drawn is told at start-up, once.
+TEST_F(ViewModel, TemplatesThatFailWhenDrawnAreFoundAtStartUp) {
+    const std::vector<REPORT_ITEM> problems =
+        template_trial_problems(model.doc.templates, "template.set");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "template.set");
+    EXPECT_EQ(problems[0].text.rfind("template \"Broken\": ", 0), 0u) << problems[0].text;
+    EXPECT_NE(problems[0].text.find("(when drawn)"), std::string::npos);
 }

@@ -1,0 +1,25 @@
+#include "editor/logic/template_trial.h"
+
+#include "shapes/evaluation_errors.h"
+
+std::vector<REPORT_ITEM> template_trial_problems(TemplateLoader& templates,
+                                                 const std::string& template_path) {
+    std::vector<std::string> names;
+    templates.list_names(names);
+    std::vector<REPORT_ITEM> problems;
+    EVALUATION_ERRORS errors;
+    PATH path;
+    for (const std::string& name : names) {
+        FSHAPE shape(templates.lookup(name));
+        // Apart and off the origin: a shape whose points are all near zero is
+        // not drawn at all.
+        for (int i = 0; i < shape.point_count(); ++i) shape.set_point(i, 40 + 37 * i, 30 + 23 * i);
+        path.reset();
+        errors.evaluate(shape, path, 0, name);
+    }
+    for (const EVAL_ERROR& e : errors.errors)
+        problems.emplace_back(
+            template_path, 0,
+            "template \"" + e.template_name + "\": " + e.message + " (when drawn)");
+    return problems;
+}
