@@ -38,3 +38,10 @@ std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc) {
     return problem(shapes, shapes > 0 ? doc.shape(0).slot_count() : 0, slots,
                    doc.frames.last_frame);
 }
+
+std::unique_ptr<FRAME_ANIMATOR> build_animator(SEQUENCE_DOCUMENT& doc) {
+    FRAME_MAP no_frames;
+    FRAME_MAP& source = precalculation_problem(doc).empty() ? doc.frames : no_frames;
+    return std::make_unique<FRAME_ANIMATOR>(doc.templates, doc.template_names(), source,
+                                            doc.shape_count());
+}

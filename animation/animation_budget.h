@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+class FRAME_ANIMATOR;
 class SEQUENCE_DOCUMENT;
 struct SEQUENCE_CONTENT;
 
@@ -14,3 +16,9 @@ std::string precalculation_problem(const SEQUENCE_CONTENT& content, long long sl
 
 // The same for the document as it stands: every shape over its keyframes.
 std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc);
+
+// An animator of the document's shapes over their keyframes, for a render or
+// a playback of its own; one without frames when precalculation_problem
+// finds the animation too large (callers check first and tell their user;
+// this keeps any other from taking all the memory there is).
+std::unique_ptr<FRAME_ANIMATOR> build_animator(SEQUENCE_DOCUMENT& doc);

@@ -19,8 +19,6 @@ class FRAME_MAP {
     // The animation's length in frames: raised by add, recomputed by remove,
     // left alone by get and remove_shape.
     int last_frame = 0;
-    // Set and cleared by the editor's playback, cleared by loading; never read here.
-    bool playing = false;
 
     virtual ~FRAME_MAP() = default;
 

@@ -7,38 +7,23 @@
 
 SEQUENCE_DOCUMENT::SEQUENCE_DOCUMENT(REPORT& report_sink, const std::string& template_path,
                                      const std::string& strings_path)
-    : templates(template_path, report_sink),
-      strings(strings_path, report_sink),
-      report(&report_sink) {}
-
-SEQUENCE_DOCUMENT::~SEQUENCE_DOCUMENT() {
-    shapes_.clear();
-    animator.reset();
-}
+    : templates(template_path, report_sink), strings(strings_path, report_sink) {}
 
 void SEQUENCE_DOCUMENT::empty() {
     frames.keys.clear();
     frames.last_frame = 0;
-    frames.playing = false;
-    // An animator holds the frames of shapes that are gone; playing or
-    // rendering it would show the old sequence.
-    animator.reset();
     shapes_.clear();
     template_names_.clear();
-    selected = 0;
 }
 
 void SEQUENCE_DOCUMENT::take_content(SEQUENCE_CONTENT& content) {
-    animator.reset();  // it holds the frames of the shapes being replaced
     shapes_.swap(content.shapes);
     template_names_.swap(content.template_names);
     // Member by member: FRAME_MAP has no move, and a copy would hold the
     // keyframes twice.
     frames.keys.swap(content.frames.keys);
     std::swap(frames.last_frame, content.frames.last_frame);
-    frames.playing = false;
     missing_templates.swap(content.missing_templates);
-    selected = 0;
 }
 
 FSHAPE& SEQUENCE_DOCUMENT::add_shape(const std::string& template_name) {
@@ -84,18 +69,4 @@ void SEQUENCE_DOCUMENT::remove_shape(int i) {
     frames.remove_shape(i);
     shapes_.erase(shapes_.begin() + i);
     template_names_.erase(template_names_.begin() + i);
-}
-
-void SEQUENCE_DOCUMENT::replace_animator(std::unique_ptr<FRAME_ANIMATOR> a) {
-    animator = std::move(a);
-}
-
-FRAME_ANIMATOR& SEQUENCE_DOCUMENT::rebuild_animator() {
-    animator.reset();
-    // Callers check precalculation_problem first and tell their user; this
-    // keeps any other from taking all the memory there is.
-    FRAME_MAP no_frames;
-    FRAME_MAP& source = precalculation_problem(*this).empty() ? frames : no_frames;
-    animator = std::make_unique<FRAME_ANIMATOR>(templates, template_names_, source, shape_count());
-    return *animator;
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "animation/frame_animator.h"
 #include "animation/frame_map.h"
 #include "animation/sequence_content.h"
 #include "base/report.h"
@@ -12,9 +11,11 @@
 #include "templates/strlng.h"
 #include "templates/template_loader.h"
 
-// Everything that makes up the animation being edited or rendered.  Fields are
-// declared in construction order, so the members are destroyed in reverse;
-// the destructor releases the shapes and then the animator before that.
+// What a sequence file holds and every shape's live state: the shapes, the
+// names of their templates and the keyframes, with the template library and
+// strings they are made from.  What one editing session adds (selection,
+// current frame, playback) belongs to the editor; the renderer and playback
+// each build their own animator from the document.
 //
 // The shapes, their template names and the shape numbers of the keyframes
 // change together, only through the operations below, so shape i is always
@@ -24,20 +25,15 @@ class SEQUENCE_DOCUMENT {
     FRAME_MAP frames;
     TemplateLoader templates;
     STRLNG strings;
-    std::unique_ptr<FRAME_ANIMATOR> animator;
-    int selected = 0;
-    int current_frame = 0;
-    bool batch = false;
-    REPORT* report;  // where file and template problems go
     // Templates the sequence read last names but the template file lacks:
     // their shapes draw nothing.
     std::vector<std::string> missing_templates;
 
     // Reads template_path and strings_path (the editor passes "template.set"
-    // and "strlng.ini"); never fails.
+    // and "strlng.ini"); never fails: their problems go to report.
     SEQUENCE_DOCUMENT(REPORT& report, const std::string& template_path = "template.set",
                       const std::string& strings_path = "strlng.ini");
-    ~SEQUENCE_DOCUMENT();
+    ~SEQUENCE_DOCUMENT() = default;
     SEQUENCE_DOCUMENT(const SEQUENCE_DOCUMENT&) = delete;
     SEQUENCE_DOCUMENT& operator=(const SEQUENCE_DOCUMENT&) = delete;
 
@@ -62,37 +58,14 @@ class SEQUENCE_DOCUMENT {
     // move down by one number.  An i outside the shapes changes nothing.
     void remove_shape(int i);
 
-    // Removes every keyframe and shape and the animator built from them;
-    // keeps templates, strings, current_frame and batch.
+    // Removes every keyframe and shape; keeps templates and strings.
     void empty();
     // Puts a sequence file's shapes, names, keyframes and missing templates
-    // in place of the document's, which are left in content; clears
-    // `playing`, drops the animator and selects shape 0, as empty() does.
-    // Keeps templates, strings, current_frame and batch.
+    // in place of the document's, which are left in content.  Keeps
+    // templates and strings.
     void take_content(SEQUENCE_CONTENT& content);
-    void replace_animator(std::unique_ptr<FRAME_ANIMATOR> a);
-    // Destroys the old animator first, so that two never hold memory at once,
-    // then builds one from the templates, names, keyframes and shapes; one
-    // without frames when precalculation_problem() finds it too large.
-    FRAME_ANIMATOR& rebuild_animator();
 
   private:
     std::vector<std::unique_ptr<FSHAPE>> shapes_;
     std::vector<std::string> template_names_;
-};
-
-// Sends a document's reports to another sink while it lives: a caller that
-// shows one piece of work's problems together collects them.
-class REPORT_REDIRECT {
-  public:
-    REPORT_REDIRECT(SEQUENCE_DOCUMENT& doc, REPORT& to) : doc_(doc), old_(doc.report) {
-        doc.report = &to;
-    }
-    ~REPORT_REDIRECT() { doc_.report = old_; }
-    REPORT_REDIRECT(const REPORT_REDIRECT&) = delete;
-    REPORT_REDIRECT& operator=(const REPORT_REDIRECT&) = delete;
-
-  private:
-    SEQUENCE_DOCUMENT& doc_;
-    REPORT* old_;
 };

@@ -30,7 +30,7 @@ std::string sequence_text(SEQUENCE_DOCUMENT& doc);
 // permissions are kept).  A failure is reported ("cannot save sequence: "
 // and why, under the file's name), returns false and leaves the old file and
 // the document unchanged.
-bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
+bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report);
 
 // What reading a sequence file did with the document.
 enum class SEQUENCE_READ {
@@ -68,15 +68,16 @@ enum class SEQUENCE_READ {
 //
 // broken_off (reported): a read error after some keyframe; the document
 // holds what was read, without posing.
-SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path);
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report);
 // The same from a file the caller opened; path names it in reports.
-SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file);
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file,
+                                 REPORT& report);
 
 // Reads sequence text apart from the document, by the same rules and with the
 // same reports, into content (its shapes posed at frame 0 when read whole);
 // the document is left as it is.  For text that is to join the document.
 SEQUENCE_READ read_sequence_content(SEQUENCE_DOCUMENT& doc, const std::string& path,
-                                    std::FILE* file, SEQUENCE_CONTENT& content);
+                                    std::FILE* file, SEQUENCE_CONTENT& content, REPORT& report);
 
 // Whether read_sequence_file read the whole sequence (SEQUENCE_READ::read).
-bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path);
+bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report);

@@ -47,17 +47,16 @@ std::string non_finite_value(const SHAPE_KEY& key) {
 class SEQUENCE_READER {
   public:
     // With out, a kept read goes there and the document is left alone.
-    SEQUENCE_READER(SEQUENCE_DOCUMENT& doc, const std::string& path,
+    SEQUENCE_READER(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report,
                     SEQUENCE_CONTENT* out = nullptr)
-        : doc_(doc), path_(path), out_(out) {}
+        : doc_(doc), path_(path), report_(report), out_(out) {}
 
     SEQUENCE_READ read(std::FILE* file) {
         const SEQUENCE_READ outcome = read_lines(file);
         if (unlisted_ > 0) {
-            doc_.report->report(path_, 0,
-                                std::to_string(unlisted_) +
-                                    " more lines had problems; only the first " +
-                                    std::to_string(kMaxSequenceLineReports) + " were listed");
+            report_.report(path_, 0,
+                           std::to_string(unlisted_) + " more lines had problems; only the first " +
+                               std::to_string(kMaxSequenceLineReports) + " were listed");
         }
         return outcome;
     }
@@ -65,6 +64,7 @@ class SEQUENCE_READER {
   private:
     SEQUENCE_DOCUMENT& doc_;
     const std::string& path_;
+    REPORT& report_;
     SEQUENCE_CONTENT* out_;
     SEQUENCE_CONTENT content_;
     long long slots_ = 0;  // of every shape so far
@@ -96,8 +96,8 @@ class SEQUENCE_READER {
             if (too_large(number)) return SEQUENCE_READ::refused;
         }
         if (lines.failed()) {
-            doc_.report->report(path_, lines.number() + 1,
-                                "cannot read sequence file: " + system_reason(lines.error()));
+            report_.report(path_, lines.number() + 1,
+                           "cannot read sequence file: " + system_reason(lines.error()));
             // Shapes without a keyframe are no sequence worth keeping in
             // place of the document's.
             if (content_.frames.size() == 0) return SEQUENCE_READ::refused;
@@ -115,7 +115,7 @@ class SEQUENCE_READER {
             return;
         }
         ++listed_;
-        doc_.report->report(path_, line, text);
+        report_.report(path_, line, text);
     }
 
     void template_line(int line, const std::string& name) {
@@ -197,7 +197,7 @@ class SEQUENCE_READER {
             why = precalculation_problem(content_, slots_, content_.frames.last_frame);
             if (why.empty()) return false;
         }
-        doc_.report->report(path_, line, why + "; sequence not loaded");
+        report_.report(path_, line, why + "; sequence not loaded");
         return true;
     }
 
@@ -215,20 +215,20 @@ class SEQUENCE_READER {
         }
         // Told whatever was listed before: it says where the sequence ends.
         if (unread == 1) {
-            doc_.report->report(path_, blank,
-                                "a blank line ends the sequence here: line " +
-                                    std::to_string(first) + " after it was not read");
+            report_.report(path_, blank,
+                           "a blank line ends the sequence here: line " + std::to_string(first) +
+                               " after it was not read");
         } else if (unread > 1) {
-            doc_.report->report(path_, blank,
-                                "a blank line ends the sequence here: " + std::to_string(unread) +
-                                    " lines after it, from line " + std::to_string(first) +
-                                    " to line " + std::to_string(last) + ", were not read");
+            report_.report(path_, blank,
+                           "a blank line ends the sequence here: " + std::to_string(unread) +
+                               " lines after it, from line " + std::to_string(first) + " to line " +
+                               std::to_string(last) + ", were not read");
         }
         // The sequence itself was read whole; a fault in what follows it is
         // still the author's to know.
         if (lines.failed()) {
-            doc_.report->report(path_, lines.number() + 1,
-                                "cannot read sequence file: " + system_reason(lines.error()));
+            report_.report(path_, lines.number() + 1,
+                           "cannot read sequence file: " + system_reason(lines.error()));
         }
     }
 
@@ -251,25 +251,26 @@ class SEQUENCE_READER {
 
 }  // namespace
 
-SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file) {
-    return SEQUENCE_READER(doc, path).read(file);
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, std::FILE* file,
+                                 REPORT& report) {
+    return SEQUENCE_READER(doc, path, report).read(file);
 }
 
 SEQUENCE_READ read_sequence_content(SEQUENCE_DOCUMENT& doc, const std::string& path,
-                                    std::FILE* file, SEQUENCE_CONTENT& content) {
-    return SEQUENCE_READER(doc, path, &content).read(file);
+                                    std::FILE* file, SEQUENCE_CONTENT& content, REPORT& report) {
+    return SEQUENCE_READER(doc, path, report, &content).read(file);
 }
 
-SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path) {
+SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report) {
     std::string why;
     FILE_HANDLE file = open_regular_file(path, why);
     if (!file) {
-        doc.report->report(path, 0, "cannot open sequence file: " + why);
+        report.report(path, 0, "cannot open sequence file: " + why);
         return SEQUENCE_READ::refused;
     }
-    return read_sequence_file(doc, path, file.get());
+    return read_sequence_file(doc, path, file.get(), report);
 }
 
-bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
-    return read_sequence_file(doc, path) == SEQUENCE_READ::read;
+bool read_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report) {
+    return read_sequence_file(doc, path, report) == SEQUENCE_READ::read;
 }

@@ -21,9 +21,9 @@ std::string sequence_text(SEQUENCE_DOCUMENT& doc) {
     return text;
 }
 
-bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path) {
+bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report) {
     std::string problem;
     if (replace_file(path, sequence_text(doc), problem)) return true;
-    doc.report->report(path, 0, "cannot save sequence: " + problem);
+    report.report(path, 0, "cannot save sequence: " + problem);
     return false;
 }

@@ -168,7 +168,7 @@ void BM_SaveSequence(benchmark::State& state) {
     auto doc = make_document(quiet, 1990, 10);
     const std::string path = temp_file("save");
     for (auto _ : state) {
-        if (!write_sequence(*doc, path)) state.SkipWithError("save failed");
+        if (!write_sequence(*doc, path, quiet)) state.SkipWithError("save failed");
     }
     state.counters["keyframes"] = doc->frames.size();
     state.counters["file_KB"] = sequence_text(*doc).size() / 1024.0;
@@ -188,9 +188,9 @@ void BM_LoadSequence(benchmark::State& state) {
     QUIET_REPORT quiet;
     auto doc = make_document(quiet, 1990, 10);
     const std::string path = temp_file("load");
-    if (!write_sequence(*doc, path)) state.SkipWithError("save failed");
+    if (!write_sequence(*doc, path, quiet)) state.SkipWithError("save failed");
     for (auto _ : state) {
-        if (!read_sequence(*doc, path)) state.SkipWithError("load failed");
+        if (!read_sequence(*doc, path, quiet)) state.SkipWithError("load failed");
     }
     state.counters["keyframes"] = doc->frames.size();
     std::remove(path.c_str());

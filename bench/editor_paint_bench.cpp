@@ -18,8 +18,8 @@
 #include "animation/pose.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
-#include "editor/logic/view_paint.h"
 #include "base/image.h"
+#include "editor/logic/view_paint.h"
 #include "render/raster.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct DEMO {
     DEMO() {
         doc = std::make_unique<SEQUENCE_DOCUMENT>(report, kExamples + "/template.set",
                                                   kExamples + "/strlng.ini");
-        if (!read_sequence(*doc, kExamples + "/demo.kfs")) std::abort();
+        if (!read_sequence(*doc, kExamples + "/demo.kfs", report)) std::abort();
         for (int i = 0; i < doc->shape_count(); ++i) pose_at(doc->shape(i), doc->frames, i, kFrame);
         // Blitting costs the same whatever the map shows.
         background.init(768, 384, 3, padded_rowstride(768));

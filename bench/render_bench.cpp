@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/animation_budget.h"
+#include "animation/frame_animator.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
 #include "base/image.h"
@@ -60,12 +62,15 @@ struct DEMO {
     DEMO() {
         doc = std::make_unique<SEQUENCE_DOCUMENT>(report, kExamples + "/template.set",
                                                   kExamples + "/strlng.ini");
-        if (!read_sequence(*doc, kExamples + "/demo.kfs")) std::abort();
+        if (!read_sequence(*doc, kExamples + "/demo.kfs", report)) std::abort();
         char dir[] = "/tmp/tamlor_render_bench_XXXXXX";
         if (!::mkdtemp(dir)) std::abort();
         out = dir;
-        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report)) std::abort();
-        frames = doc->animator->frame_count;
+        const auto progress = [this](int done, int total) {
+            frames = total == kFramesNotKnown ? frames : done;
+            return true;
+        };
+        if (!render_briefing(*doc, out, kPart1, kPart2, 0, report, progress)) std::abort();
         // A shape got a mask in a frame when its offset differs from the one
         // before, or the frame begins a part.
         const int starts[] = {0, kPart1, kPart2};
@@ -133,7 +138,8 @@ BENCHMARK(BM_BriefingWhole)
 
 void BM_BriefingDrawOnly(benchmark::State& state) {
     DEMO& d = demo();
-    FRAME_ANIMATOR& animator = d.doc->rebuild_animator();
+    const std::unique_ptr<FRAME_ANIMATOR> built = build_animator(*d.doc);
+    FRAME_ANIMATOR& animator = *built;
     IMAGE mask;
     mask.init(kMaskWidth, kMaskHeight, 1, kMaskWidth);
     EVALUATION_ERRORS errors;

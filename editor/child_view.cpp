@@ -31,7 +31,7 @@ const char kControlIdProperty[] = "control_id";  // its control identifier
 
 }  // namespace
 
-CChildView::CChildView(QWidget* parent, REPORT* messages)
+CChildView::CChildView(QWidget* parent, REPORT* messages, bool batch)
     : QWidget(parent),
       own_messages_(messages ? nullptr : std::make_unique<MessageBoxReport>(this)),
       messages_(messages ? *messages : *own_messages_),
@@ -43,15 +43,17 @@ CChildView::CChildView(QWidget* parent, REPORT* messages)
     setCursor(Qt::ArrowCursor);
     register_commands();
     create_key_editor();
-    show_startup_reports();
-    model_.doc.report = &messages_;
+    show_startup_reports(batch);
+    model_.report = &messages_;
 }
 
 CChildView::~CChildView() = default;
 
-void CChildView::show_startup_reports() {
-    for (REPORT_ITEM& item : template_trial_problems(model_.doc.templates, "template.set"))
-        startup_reports_.items.push_back(std::move(item));
+void CChildView::show_startup_reports(bool batch) {
+    if (!batch) {
+        for (REPORT_ITEM& item : template_trial_problems(model_.doc.templates, "template.set"))
+            startup_reports_.items.push_back(std::move(item));
+    }
     messages_.report_all(startup_reports_.items);
     startup_reports_.items.clear();
 }
@@ -186,7 +188,7 @@ void CChildView::paint_handles(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    for (const HANDLE_MARK& h : handle_marks(model_.doc)) {
+    for (const HANDLE_MARK& h : handle_marks(model_.doc, model_.selected)) {
         // A one-pixel outline adds a pixel to the right and below the rectangle
         // given, so this fills exactly left .. right - 1 and top .. bottom - 1.
         painter.drawEllipse(QRect(h.left, h.top, h.right - h.left - 1, h.bottom - h.top - 1));

@@ -26,7 +26,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     // Reads template.set and strlng.ini from the current folder; problems go
     // to messages (message boxes when null), the start-up ones once the
     // document is built.
-    explicit CChildView(QWidget* parent = nullptr, REPORT* messages = nullptr);
+    // With batch true (the editor renders a batch file and ends), templates
+    // are not tried at start-up: the render reports what it meets.
+    explicit CChildView(QWidget* parent = nullptr, REPORT* messages = nullptr, bool batch = false);
     ~CChildView() override;
 
     VIEW_MODEL& model() { return model_; }
@@ -119,7 +121,7 @@ class CChildView : public QWidget, public VIEW_HOST {
     QString sequence_filter();
     void on_param_bar(QScrollBar* bar);
     void paint_handles(class QPainter& painter);
-    void show_startup_reports();
+    void show_startup_reports(bool batch);
     class QAction* accelerator_action(const class QKeyEvent& key) const;
     void report_paint_errors(const std::vector<EVAL_ERROR>& errors);
 

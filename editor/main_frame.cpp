@@ -20,7 +20,7 @@
 #include "editor/string_table.h"
 
 CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
-    : view_(new CChildView(this, messages)) {
+    : view_(new CChildView(this, messages, !batch_file.isEmpty())) {
     setWindowTitle(load_string(IDS_MAIN_TITLE) + QStringLiteral("[*]"));
     setWindowIcon(QIcon(":/icons/app.png"));
     setCentralWidget(view_);

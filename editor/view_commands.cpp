@@ -182,7 +182,7 @@ void CChildView::on_alpha() {
 void CChildView::on_add_keyframe() {
     if (!model_.selected_shape()) return;
     AddDial dialog(this);
-    dialog.number = model_.doc.current_frame;
+    dialog.number = model_.current_frame;
     if (dialog.exec() == QDialog::Rejected) return;
     if (!model_.add_keyframe(dialog.number)) show_trouble();
 }
@@ -190,7 +190,7 @@ void CChildView::on_add_keyframe() {
 void CChildView::on_delete_keyframe() {
     if (model_.doc.shape_count() == 0) return;
     CDelDlg dialog(this);
-    dialog.number = model_.doc.current_frame;
+    dialog.number = model_.current_frame;
     if (dialog.exec() == QDialog::Rejected) return;
     if (!model_.delete_keyframe(dialog.number)) show_trouble();
 }
@@ -198,7 +198,7 @@ void CChildView::on_delete_keyframe() {
 void CChildView::on_move_keyframe() {
     if (!model_.selected_shape()) return;
     MoveDlg dialog(this);
-    dialog.from_frame = dialog.to_frame = model_.doc.current_frame;
+    dialog.from_frame = dialog.to_frame = model_.current_frame;
     if (dialog.exec() == QDialog::Rejected) return;
     if (!model_.move_keyframe(dialog.from_frame, dialog.to_frame)) show_trouble();
 }
@@ -273,9 +273,11 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
     RenderLock lock(progress);
     render_progress_ = &progress;
     COLLECTING_REPORT problems;
-    const bool written =
-        render_briefing(model_.doc, path, p1, p2, p3, problems, [&progress](int done, int total) {
+    int frames = 0;
+    const bool written = render_briefing(
+        model_.doc, path, p1, p2, p3, problems, [&progress, &frames](int done, int total) {
             if (total != kFramesNotKnown) {
+                frames = total;
                 progress.setMaximum(std::max(total, 1));
                 progress.setValue(done);
                 progress.setLabelText(tr("Frame %1 of %2").arg(done).arg(total));
@@ -291,7 +293,6 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
     progress.close();
 
     if (written) {
-        const int frames = model_.doc.animator->frame_count;
         const QString where = QDir::toNativeSeparators(
             QFileInfo(path.empty() ? QDir::currentPath() : folder.trimmed()).absoluteFilePath());
         Q_EMIT status_message(tr("Briefing written to %1: %2 frames in %3 parts")

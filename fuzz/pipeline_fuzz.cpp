@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "animation/animation_budget.h"
+#include "animation/frame_animator.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
 #include "base/briefing_format.h"
@@ -37,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     COLLECTING_REPORT report;
     SEQUENCE_DOCUMENT doc(report, set_path, TAMLOR_SOURCE_DIR "/examples/strlng.ini");
-    const bool loaded = read_sequence(doc, sequence_path);
+    const bool loaded = read_sequence(doc, sequence_path, report);
     std::remove(set_path.c_str());
     std::remove(sequence_path.c_str());
     if (!loaded) return 0;
@@ -46,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // to animations it can build in a moment.
     constexpr long kMaxShapeFrames = 20000;
     if (static_cast<long>(doc.frames.last_frame) * doc.shape_count() > kMaxShapeFrames) return 0;
-    FRAME_ANIMATOR& animator = doc.rebuild_animator();
+    const std::unique_ptr<FRAME_ANIMATOR> built = build_animator(doc);
+    FRAME_ANIMATOR& animator = *built;
     if (animator.frame_count <= 0) return 0;
     animator.current = animator.frame_count / 2;
 

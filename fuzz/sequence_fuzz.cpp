@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "animation/animation_budget.h"
+#include "animation/frame_animator.h"
 #include "animation/sequence_document.h"
 #include "animation/sequence_file.h"
 #include "base/report.h"
@@ -24,11 +26,15 @@ std::string scratch_file(const char* what) {
     return "/tmp/tamlor-fuzz-" + std::to_string(getpid()) + "-" + what + ".kfs";
 }
 
-SEQUENCE_DOCUMENT& document() {
+COLLECTING_REPORT& problems() {
     static COLLECTING_REPORT report;
-    static SEQUENCE_DOCUMENT doc(report, TAMLOR_SOURCE_DIR "/examples/template.set",
+    return report;
+}
+
+SEQUENCE_DOCUMENT& document() {
+    static SEQUENCE_DOCUMENT doc(problems(), TAMLOR_SOURCE_DIR "/examples/template.set",
                                  TAMLOR_SOURCE_DIR "/examples/strlng.ini");
-    report.items.clear();
+    problems().items.clear();
     return doc;
 }
 
@@ -38,25 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr size_t kMaxFile = 16384;
     if (size > kMaxFile) return 0;
     SEQUENCE_DOCUMENT& doc = document();
+    COLLECTING_REPORT& report = problems();
     const std::string in = scratch_file("in");
     std::FILE* f = std::fopen(in.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    read_sequence(doc, in);
+    read_sequence(doc, in, report);
     std::remove(in.c_str());
 
     // Precalculating is linear in shapes x frames; keep the fuzzer's inputs
     // to animations it can build in a moment.
     constexpr long kMaxShapeFrames = 20000;
     if (static_cast<long>(doc.frames.last_frame) * doc.shape_count() <= kMaxShapeFrames)
-        doc.rebuild_animator();
+        build_animator(doc);
 
     const std::string out = scratch_file("out");
     std::string saved[2];
     for (std::string& text : saved) {
-        if (!write_sequence(doc, out)) std::abort();
-        if (!read_sequence(doc, out)) std::abort();
+        if (!write_sequence(doc, out, report)) std::abort();
+        if (!read_sequence(doc, out, report)) std::abort();
         text = sequence_text(doc);
     }
     std::remove(out.c_str());

@@ -127,7 +127,6 @@ bool make_folders(const std::string& path, REPORT& report) {
 
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        const BATCH_PROGRESS& progress) {
-    doc.batch = true;
     std::string why;
     FILE_HANDLE file = open_regular_file(batch_file, why);
     if (!file) {
@@ -182,14 +181,8 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         if (!tell(BATCH_STAGE::loading)) return BATCH_STATUS::cancelled;
         // What the line's sequence and render report names the line too.
         ORIGIN_REPORT line_report(report, batch_file + ":" + std::to_string(n + 1));
-        struct USE_REPORT {
-            SEQUENCE_DOCUMENT& doc;
-            REPORT* const before = doc.report;
-            ~USE_REPORT() { doc.report = before; }
-        } use_report{doc};
-        doc.report = &line_report;
         std::string sequence = native_path(job.sequence);
-        if (!read_sequence(doc, sequence)) {
+        if (!read_sequence(doc, sequence, line_report)) {
             status = BATCH_STATUS::some_failed;
             continue;
         }

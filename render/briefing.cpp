@@ -189,7 +189,8 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
         report.report(sequence.empty() ? path : sequence, 0, why + "; nothing rendered");
         return false;
     }
-    FRAME_ANIMATOR& animator = doc.rebuild_animator();
+    const std::unique_ptr<FRAME_ANIMATOR> built = build_animator(doc);
+    FRAME_ANIMATOR& animator = *built;
     if (animator.frame_count <= 0) {
         report.report(sequence.empty() ? path : sequence, 0,
                       "no frames to render: the last keyframe is frame 0");

@@ -61,7 +61,7 @@ struct RENDER_OPTIONS {
 // Template errors met while shapes are evaluated never stop it: each
 // template's first error is reported once after the run, naming the
 // sequence when one is given.
-// The built animator stays in the document.
+// The render builds its own animator; the document is not changed.
 //
 // A part whose .dat file would grow beyond options.max_part_bytes stops the
 // run like a file error, naming the part and the frame.

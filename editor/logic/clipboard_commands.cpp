@@ -11,7 +11,7 @@
 std::string VIEW_MODEL::copy_text() const {
     const FSHAPE* shape = selected_shape();
     if (!shape) return {};
-    const int s = doc.selected;
+    const int s = selected;
     std::string text = "TEMPLATE " + doc.template_name(s) + "\r\n";
     if (doc.frames.has_keys(s)) {
         for (auto [it, end] = doc.frames.shape_range(s); it != end; ++it)
@@ -28,9 +28,9 @@ bool VIEW_MODEL::cut() {
     if (!selected_shape()) return false;
     stop();
     begin_step("Cut");
-    note_removal(doc.selected);
-    doc.remove_shape(doc.selected);
-    doc.selected = doc.shape_count() == 0 ? -1 : doc.selected % doc.shape_count();
+    note_removal(selected);
+    doc.remove_shape(selected);
+    selected = doc.shape_count() == 0 ? -1 : selected % doc.shape_count();
     end_step();
     host_.redraw();
     sync_view();
@@ -47,8 +47,7 @@ VIEW_MODEL::PASTED VIEW_MODEL::paste_text(const std::string& text) {
         FILE_HANDLE file(fmemopen(const_cast<char*>(text.data()), text.size(), "rb"));
         if (!file) throw std::bad_alloc();
         COLLECTING_REPORT ignored;
-        REPORT_REDIRECT redirect(doc, ignored);
-        read = read_sequence_content(doc, "clipboard", file.get(), content);
+        read = read_sequence_content(doc, "clipboard", file.get(), content, ignored);
     }
     if (read == SEQUENCE_READ::refused || content.shapes.empty()) return {PROBLEM::no_sequence, {}};
     if (!content.missing_templates.empty())
@@ -62,10 +61,10 @@ VIEW_MODEL::PASTED VIEW_MODEL::paste_text(const std::string& text) {
         shape = *content.shapes[k];
         for (auto [it, end] = content.frames.shape_range(static_cast<int>(k)); it != end; ++it)
             doc.frames.add(i, it->first.second, it->second);
-        pose_at(shape, doc.frames, i, doc.current_frame);
+        pose_at(shape, doc.frames, i, current_frame);
         note_addition(i);
     }
-    doc.selected = first;
+    selected = first;
     end_step();
     host_.redraw();
     sync_view();

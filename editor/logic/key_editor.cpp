@@ -22,7 +22,7 @@ bool parse_frame_text(const std::string& text, int& frame) {
 
 void VIEW_MODEL::sync_key_editor() {
     KEY_EDITOR& e = key_editor;
-    const int s = doc.selected;
+    const int s = selected;
     const bool has_keys = doc.frames.has_keys(s);
     if (can_edit_keys()) {
         e.enabled = true;
@@ -39,9 +39,9 @@ void VIEW_MODEL::sync_key_editor() {
         e.enabled = false;
     }
     // The thumb stays inside the range, as the control keeps it.
-    if (has_keys) e.thumb = std::clamp(doc.current_frame, e.minimum, e.maximum);
-    e.frame = doc.current_frame;
-    e.is_key = doc.frames.contains(s, doc.current_frame);
+    if (has_keys) e.thumb = std::clamp(current_frame, e.minimum, e.maximum);
+    e.frame = current_frame;
+    e.is_key = doc.frames.contains(s, current_frame);
     write_frame_field();
 }
 
@@ -69,12 +69,12 @@ void VIEW_MODEL::typed_frame(const std::string& text) {
 
 void VIEW_MODEL::go_to_frame(int frame, const std::string& text) {
     KEY_EDITOR& e = key_editor;
-    doc.current_frame = frame;
+    current_frame = frame;
     for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, frame);
     e.frame_text = text;
     e.frame = frame;
-    e.is_key = doc.frames.contains(doc.selected, frame);
-    if (doc.frames.has_keys(doc.selected)) e.thumb = std::clamp(frame, e.minimum, e.maximum);
+    e.is_key = doc.frames.contains(selected, frame);
+    if (doc.frames.has_keys(selected)) e.thumb = std::clamp(frame, e.minimum, e.maximum);
     if (const FSHAPE* shape = selected_shape())
         host_.set_param_bar_positions(param_positions(*shape));
     host_.redraw();
@@ -94,7 +94,7 @@ void VIEW_MODEL::show_frame_text(const std::string& text) {
     }
     e.frame = frame;
     const bool on_slider = e.in_range(frame);
-    if (on_slider) e.is_key = doc.frames.contains(doc.selected, frame);
+    if (on_slider) e.is_key = doc.frames.contains(selected, frame);
     bool redraw_now = false;
     bool repaint = false;
     for (int i = 0; i < doc.shape_count(); ++i) {
@@ -117,7 +117,7 @@ void VIEW_MODEL::show_frame_text(const std::string& text) {
 }
 
 void VIEW_MODEL::slider_page(bool towards_end) {
-    const int s = doc.selected;
+    const int s = selected;
     const int to =
         towards_end ? doc.frames.next(s, key_editor.thumb) : doc.frames.prev(s, key_editor.thumb);
     if (to == kNoKeyframe) return;
@@ -127,20 +127,19 @@ void VIEW_MODEL::slider_page(bool towards_end) {
 
 void VIEW_MODEL::slider_dragged(int position) {
     key_editor.thumb = position;
-    doc.current_frame = position;
+    current_frame = position;
     key_editor.frame = position;
-    key_editor.is_key = doc.frames.contains(doc.selected, position);
+    key_editor.is_key = doc.frames.contains(selected, position);
     write_frame_field();  // the shapes follow the thumb
 }
 
 void VIEW_MODEL::slider_move_finished(int position) {
     key_editor.thumb = position;
-    doc.current_frame = position;
+    current_frame = position;
     key_editor.frame = position;
     write_frame_field();
     for (int i = 0; i < doc.shape_count(); ++i)
-        if (pose_at(doc.shape(i), doc.frames, i, doc.current_frame) == POSE::stored)
-            host_.invalidate();
+        if (pose_at(doc.shape(i), doc.frames, i, current_frame) == POSE::stored) host_.invalidate();
     if (const FSHAPE* shape = selected_shape())
         host_.set_param_bar_positions(param_positions(*shape));
     host_.redraw();

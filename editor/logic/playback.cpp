@@ -8,13 +8,14 @@
 void VIEW_MODEL::animate() {
     if (playing() || doc.frames.size() == 0) return;
     if (const std::string why = precalculation_problem(doc); !why.empty()) {
-        doc.report->report("", 0, why);
+        report->report("", 0, why);
         return;
     }
-    doc.frames.playing = true;
-    saved_selected = doc.selected;
-    doc.selected = -1;  // no handles while playing
-    doc.rebuild_animator();
+    playing_ = true;
+    saved_selected = selected;
+    selected = -1;      // no handles while playing
+    animator_.reset();  // two never hold memory at once
+    animator_ = build_animator(doc);
     host_.start_playback_timer();
 }
 
@@ -23,7 +24,7 @@ void VIEW_MODEL::tick() {
         host_.stop_playback_timer();
         return;
     }
-    FRAME_ANIMATOR* animator = doc.animator.get();
+    FRAME_ANIMATOR* animator = animator_.get();
     if (animator && animator->current < animator->frame_count) {
         // Only the rows the animator was built with: each row is its own shape.
         const int rows = std::min({doc.shape_count(), animator->shape_count,
@@ -31,7 +32,7 @@ void VIEW_MODEL::tick() {
         for (int row = 0; row < rows; ++row)
             apply_key(doc.shape(row), animator->shape_at(row).snapshot());
         ++animator->current;
-        doc.current_frame = animator->current;
+        current_frame = animator->current;
         host_.invalidate();
     } else {
         end_playback();
@@ -47,8 +48,9 @@ void VIEW_MODEL::stop() {
 
 void VIEW_MODEL::end_playback() {
     host_.stop_playback_timer();
-    doc.selected = saved_selected;
-    if (doc.selected >= doc.shape_count()) doc.selected = doc.shape_count() > 0 ? 0 : -1;
+    selected = saved_selected;
+    if (selected >= doc.shape_count()) selected = doc.shape_count() > 0 ? 0 : -1;
     host_.redraw();
-    doc.frames.playing = false;
+    playing_ = false;
+    animator_.reset();
 }

@@ -4,7 +4,7 @@
 
 bool VIEW_MODEL::save_sequence(const std::string& path) {
     end_step();  // a drag under way is part of what is saved
-    if (!write_sequence(doc, path)) return false;
+    if (!write_sequence(doc, path, *report)) return false;
     history.mark_clean();
     return true;
 }
@@ -14,12 +14,8 @@ bool VIEW_MODEL::load_sequence(const std::string& path) {
     end_step();
     // A file of many bad lines is told in one go, not a line at a time.
     COLLECTING_REPORT problems;
-    SEQUENCE_READ read = SEQUENCE_READ::refused;
-    {
-        REPORT_REDIRECT redirect(doc, problems);
-        read = read_sequence_file(doc, path);
-    }
-    doc.report->report_all(problems.items);
+    const SEQUENCE_READ read = read_sequence_file(doc, path, problems);
+    report->report_all(problems.items);
     // A refused file left the document, its history and its unsaved work
     // as they were.
     if (read == SEQUENCE_READ::refused) return false;
@@ -28,6 +24,7 @@ bool VIEW_MODEL::load_sequence(const std::string& path) {
     // unchanged on the disk.  The steps taken were on the old document.
     drag_point = -1;
     drag_anchor_x = drag_anchor_y = kNoAnchor;
+    selected = 0;
     history.clear();
     sync_view();
     host_.redraw();

@@ -13,11 +13,11 @@ void VIEW_MODEL::add_form(const std::string& template_name) {
     }
     begin_step("Add form");
     FSHAPE& shape = doc.add_shape(template_name);
-    doc.selected = doc.shape_count() - 1;
+    selected = doc.shape_count() - 1;
     shape.set_colour(attributes.colour);
     shape.set_alpha(attributes.alpha);
     shape.set_width(attributes.width);
-    note_addition(doc.selected);
+    note_addition(selected);
     end_step();
     host_.redraw();
     sync_view();
@@ -28,9 +28,9 @@ void VIEW_MODEL::delete_form(bool confirmed) {
     stop();
     if (confirmed && selected_shape()) {
         begin_step("Delete form");
-        note_removal(doc.selected);
-        doc.remove_shape(doc.selected);
-        doc.selected = doc.shape_count() == 0 ? -1 : doc.selected % doc.shape_count();
+        note_removal(selected);
+        doc.remove_shape(selected);
+        selected = doc.shape_count() == 0 ? -1 : selected % doc.shape_count();
         end_step();
     }
     host_.redraw();
@@ -42,9 +42,9 @@ void VIEW_MODEL::copy_form() {
     stop();
     if (!selected_shape()) return;
     begin_step("Copy form");
-    doc.copy_shape(doc.selected);
-    doc.selected = doc.shape_count() - 1;
-    note_addition(doc.selected);
+    doc.copy_shape(selected);
+    selected = doc.shape_count() - 1;
+    note_addition(selected);
     end_step();
     host_.redraw();
     sync_view();
@@ -52,7 +52,7 @@ void VIEW_MODEL::copy_form() {
 
 void VIEW_MODEL::shape_next() {
     if (doc.shape_count() == 0) return;
-    doc.selected = (doc.selected + 1) % doc.shape_count();
+    selected = (selected + 1) % doc.shape_count();
     sync_view();
     host_.redraw();
 }
@@ -61,7 +61,7 @@ void VIEW_MODEL::set_width(int width) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
     begin_step("Set width");
-    note_change(doc.selected);
+    note_change(selected);
     shape->set_width(static_cast<uint8_t>(width));
     commit_key();
     end_step();
@@ -72,7 +72,7 @@ void VIEW_MODEL::set_colour(int colour) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
     begin_step("Set colour");
-    note_change(doc.selected);
+    note_change(selected);
     shape->set_colour(colour);
     commit_key();
     end_step();
@@ -83,7 +83,7 @@ void VIEW_MODEL::set_alpha(double alpha) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
     begin_step("Set alpha");
-    note_change(doc.selected);
+    note_change(selected);
     shape->set_alpha(alpha);
     commit_key();
     end_step();

@@ -3,7 +3,7 @@
 #include "editor/logic/view_model.h"
 
 VIEW_STATE VIEW_MODEL::view_state() const {
-    return VIEW_STATE{doc.selected, doc.current_frame, doc.frames.last_frame};
+    return VIEW_STATE{selected, current_frame, doc.frames.last_frame};
 }
 
 void VIEW_MODEL::begin_step(std::string name) {
@@ -80,8 +80,8 @@ void VIEW_MODEL::show_step_side(const STEP& step, bool after) {
     const VIEW_STATE& view = after ? step.after : step.before;
     drag_point = -1;
     drag_anchor_x = drag_anchor_y = kNoAnchor;
-    doc.selected = view.selected;
-    doc.current_frame = view.current_frame;
+    selected = view.selected;
+    current_frame = view.current_frame;
     sync_view();
     // Moving to the step's frame may have posed its shape there; it shows as
     // the step left it.

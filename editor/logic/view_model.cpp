@@ -22,16 +22,16 @@ bool within_reach(PNT p, int x, int y, double radius) {
 
 VIEW_MODEL::VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path,
                        const std::string& strings_path)
-    : doc(report, template_path, strings_path), host_(host) {}
+    : doc(report, template_path, strings_path), report(&report), host_(host) {}
 
 FSHAPE* VIEW_MODEL::selected_shape() {
-    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
-    return &doc.shape(doc.selected);
+    if (selected < 0 || selected >= doc.shape_count()) return nullptr;
+    return &doc.shape(selected);
 }
 
 const FSHAPE* VIEW_MODEL::selected_shape() const {
-    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return nullptr;
-    return &doc.shape(doc.selected);
+    if (selected < 0 || selected >= doc.shape_count()) return nullptr;
+    return &doc.shape(selected);
 }
 
 void VIEW_MODEL::press(int x, int y) {
@@ -40,7 +40,7 @@ void VIEW_MODEL::press(int x, int y) {
     if (doc.shape_count() == 0) return;
     if (playing() && doc.frames.size() > 0) return;
     // A shape is dragged only once it has a keyframe to store the drag into.
-    if (!doc.frames.has_keys(doc.selected)) return;
+    if (!doc.frames.has_keys(selected)) return;
     const FSHAPE* shape = selected_shape();
     if (!shape) return;
     for (int i = 0; i < shape->point_count(); ++i) {
@@ -52,7 +52,7 @@ void VIEW_MODEL::press(int x, int y) {
     drag_anchor_x = x;
     drag_anchor_y = y;
     begin_step(drag_point >= 0 ? "Move point" : "Move shape");
-    note_change(doc.selected);
+    note_change(selected);
 }
 
 void VIEW_MODEL::move(int x, int y) {
@@ -86,7 +86,7 @@ void VIEW_MODEL::release() {
 void VIEW_MODEL::param_press() {
     if (!selected_shape()) return;
     begin_step("Set parameter");
-    note_change(doc.selected);
+    note_change(selected);
 }
 
 void VIEW_MODEL::param_scroll(int j, int position) {
@@ -107,9 +107,9 @@ void VIEW_MODEL::param_release(int j, int position) {
 
 void VIEW_MODEL::commit_key() {
     const FSHAPE* shape = selected_shape();
-    if (!shape || !doc.frames.contains(doc.selected, doc.current_frame)) return;
-    doc.frames.remove(doc.selected, doc.current_frame);
-    doc.frames.add(doc.selected, doc.current_frame, shape->snapshot());
+    if (!shape || !doc.frames.contains(selected, current_frame)) return;
+    doc.frames.remove(selected, current_frame);
+    doc.frames.add(selected, current_frame, shape->snapshot());
 }
 
 void VIEW_MODEL::sync_view() {
@@ -125,8 +125,8 @@ void VIEW_MODEL::sync_param_bars() {
         return;
     }
     const int count = shape->param_count();
-    if (count == bar_count && doc.selected == bars_shape) return;
-    bars_shape = doc.selected;
+    if (count == bar_count && selected == bars_shape) return;
+    bars_shape = selected;
     host_.build_param_bars(param_positions(*shape));
     bar_count = count;
 }

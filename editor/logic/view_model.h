@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/frame_animator.h"
 #include "animation/sequence_document.h"
 #include "base/image.h"
 #include "editor/logic/history.h"
@@ -25,7 +26,12 @@ class VIEW_MODEL {
     static constexpr int kParamScale = 1000;
 
     SEQUENCE_DOCUMENT doc;
+    // The editing session: the selected shape (-1: none), the frame edits
+    // are stored at, and the playback's own animator.
+    int selected = 0;
+    int current_frame = 0;
     int saved_selected = 0;
+    REPORT* report;  // where the session's file and template problems go
     int drag_point = -1;
     int drag_anchor_x = kNoAnchor;
     int drag_anchor_y = kNoAnchor;
@@ -39,7 +45,7 @@ class VIEW_MODEL {
     VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path = "template.set",
                const std::string& strings_path = "strlng.ini");
 
-    bool playing() const { return doc.frames.playing; }
+    bool playing() const { return playing_; }
     // The selected shape, or null when none is (no shapes, or playback runs).
     FSHAPE* selected_shape();
     const FSHAPE* selected_shape() const;
@@ -127,7 +133,7 @@ class VIEW_MODEL {
     void slider_dragged(int position);
     void slider_move_finished(int position);
 
-    // Sequence files.  Both report problems to the document's report; load
+    // Sequence files.  Both tell `report` of problems (a load's together); load
     // ends a running playback first and replaces the document even when the
     // file breaks off (what was read stays).
     bool save_sequence(const std::string& path);
@@ -151,7 +157,9 @@ class VIEW_MODEL {
     };
 
     VIEW_HOST& host_;
-    std::optional<PENDING_STEP> pending_;  // the step being taken (a drag)
+    bool playing_ = false;
+    std::unique_ptr<FRAME_ANIMATOR> animator_;  // built when playback starts
+    std::optional<PENDING_STEP> pending_;       // the step being taken (a drag)
 
     // Recording the author's steps: begin_step notes where the author
     // stands; note_change and note_removal keep shape i before the edit,

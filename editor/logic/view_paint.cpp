@@ -30,10 +30,10 @@ HANDLE_MARK handle_mark(PNT p) {
     return HANDLE_MARK{at(p.x - r), at(p.y - r), at(p.x + r), at(p.y + r), at(p.x), at(p.y)};
 }
 
-std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc) {
+std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc, int selected) {
     std::vector<HANDLE_MARK> marks;
-    if (doc.selected < 0 || doc.selected >= doc.shape_count()) return marks;
-    const FSHAPE& shape = doc.shape(doc.selected);
+    if (selected < 0 || selected >= doc.shape_count()) return marks;
+    const FSHAPE& shape = doc.shape(selected);
     for (int i = 0; i < shape.point_count(); ++i) marks.push_back(handle_mark(shape.get_point(i)));
     return marks;
 }

@@ -27,6 +27,6 @@ struct HANDLE_MARK {
 
 HANDLE_MARK handle_mark(PNT point);
 
-// The handles of the selected shape's control points (none while no shape is
-// selected; scalar slots get none).
-std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc);
+// The handles of shape `selected`'s control points (none while no shape is
+// selected, -1; scalar slots get none).
+std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc, int selected);

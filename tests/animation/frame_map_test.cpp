@@ -27,7 +27,6 @@ FRAME_MAP map_with(const Pairs& pairs) {
 TEST(FrameMap, LastFrameFollowsAddAndRemove) {
     FRAME_MAP m;
     EXPECT_EQ(m.last_frame, 0);
-    EXPECT_FALSE(m.playing);
     EXPECT_EQ(m.add(0, 10, SHAPE_KEY{}), 0);
     EXPECT_EQ(m.add(0, 5, SHAPE_KEY{}), 0);
     EXPECT_EQ(m.last_frame, 10);

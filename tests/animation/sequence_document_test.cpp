@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/animation_budget.h"
+#include "animation/frame_animator.h"
 #include "animation/pose.h"
 #include "animation_fixture.h"
 
@@ -20,12 +22,7 @@ TEST(SequenceDocument, FreshDocumentIsEmpty) {
     EXPECT_TRUE(report.items.empty());
     EXPECT_EQ(doc.templates.by_name.count("Dot"), 1u);
     EXPECT_EQ(doc.shape_count(), 0);
-    EXPECT_EQ(doc.selected, 0);
-    EXPECT_EQ(doc.current_frame, 0);
-    EXPECT_FALSE(doc.animator);
-    EXPECT_FALSE(doc.batch);
     EXPECT_EQ(doc.frames.size(), 0);
-    EXPECT_EQ(doc.report, &report);
 }
 
 TEST(SequenceDocument, MissingFilesAreReportedInOrderAndLeaveItUsable) {
@@ -68,41 +65,28 @@ TEST_F(Document, AddingAShapeKeepsTheListsAligned) {
     EXPECT_EQ(a.get_alpha(), 1.0);
 }
 
-TEST_F(Document, EmptyingDropsTheAnimatorAndKeepsTemplatesAndViewState) {
+TEST_F(Document, EmptyingKeepsTemplates) {
     doc->add_shape("Arrow");
     doc->frames.add(0, 8, make_key(1, 0, 1, {{1, 1}, {2, 2}}));
-    doc->frames.playing = true;
-    doc->selected = -1;
-    doc->current_frame = 4;
-    doc->batch = true;
-    doc->rebuild_animator();
     doc->empty();
     EXPECT_EQ(doc->frames.size(), 0);
     EXPECT_EQ(doc->frames.last_frame, 0);
-    EXPECT_FALSE(doc->frames.playing);
     EXPECT_EQ(doc->shape_count(), 0);
     EXPECT_TRUE(doc->template_names().empty());
-    EXPECT_EQ(doc->selected, 0);
-    EXPECT_EQ(doc->current_frame, 4);
-    EXPECT_TRUE(doc->batch);
-    EXPECT_FALSE(doc->animator);  // it held the frames of the shapes that went
     EXPECT_EQ(doc->templates.by_name.count("Arrow"), 1u);
 }
 
-TEST_F(Document, AnimatorIsReplaced) {
+// Each render and playback builds its own animator from the document.
+TEST_F(Document, AnimatorsAreBuiltFromTheDocument) {
     doc->add_shape("Dot");
     doc->frames.add(0, 0, make_key(1, 0, 1, {{1, 1}}));
     doc->frames.add(0, 6, make_key(1, 0, 1, {{7, 1}}));
-    FRAME_ANIMATOR& first = doc->rebuild_animator();
-    EXPECT_EQ(first.frame_count, 6);
-    EXPECT_EQ(first.shape_count, 1);
-    doc->replace_animator(std::make_unique<FRAME_ANIMATOR>(doc->templates, doc->template_names(),
-                                                           doc->frames, doc->shape_count()));
-    ASSERT_TRUE(doc->animator);
-    doc->animator->current = 3;
-    EXPECT_EQ(doc->animator->shape_at(0).get_point(0), PNT(4, 1));
-    doc->replace_animator(nullptr);
-    EXPECT_FALSE(doc->animator);
+    const std::unique_ptr<FRAME_ANIMATOR> animator = build_animator(*doc);
+    EXPECT_EQ(animator->frame_count, 6);
+    EXPECT_EQ(animator->shape_count, 1);
+    animator->current = 3;
+    EXPECT_EQ(animator->shape_at(0).get_point(0), PNT(4, 1));
+    EXPECT_EQ(doc->shape(0).get_point(0), PNT(0, 0));  // the document's shape is not posed
 }
 
 // Three shapes with keyframes, the middle one's template different.

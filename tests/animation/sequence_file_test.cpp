@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/pose.h"
 #include "animation/sequence_line.h"
 #include "animation_fixture.h"
 #include "base/file_fault.h"
@@ -54,7 +55,7 @@ class SequenceFile : public ::testing::Test {
     // Writes text as a sequence file and loads it into the document.
     bool load(const std::string& text) {
         write_file(dir.file("in.kfs"), text);
-        return read_sequence(*doc, dir.file("in.kfs"));
+        return read_sequence(*doc, dir.file("in.kfs"), report);
     }
 
     // Gives the document a sequence of its own: an Arrow with two keyframes
@@ -63,7 +64,6 @@ class SequenceFile : public ::testing::Test {
         ASSERT_TRUE(
             load("TEMPLATE Arrow\n0 0 255 3 1 10 20 30 40\n0 9 255 3 1 1 2 3 4\n"
                  "TEMPLATE Gone\n1 4 7 0 1\n"));
-        doc->selected = 1;
         report.items.clear();
     }
     // Whether the document still holds what give_a_sequence gave it.
@@ -73,7 +73,6 @@ class SequenceFile : public ::testing::Test {
         EXPECT_EQ(doc->frames.last_frame, 9);
         EXPECT_EQ(doc->shape(0).get_point(1), PNT(30, 40));
         EXPECT_EQ(doc->missing_templates, std::vector<std::string>{"Gone"});
-        EXPECT_EQ(doc->selected, 1);
     }
 
     std::vector<std::string> folder_listing() const {
@@ -95,7 +94,7 @@ TEST_F(SequenceFile, WritesTemplateLinesKeyframeLinesAndAnEmptyLine) {
     doc->add_shape("Arrow");
     doc->frames.add(0, 0, make_key(255, 3, 1.0, {{10, 20}, {30, 40}}));
     doc->frames.add(0, 20, make_key(255, 3, 1.0, {{50, 20}, {70, 40}}));
-    ASSERT_TRUE(write_sequence(*doc, dir.file("out.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("out.kfs"), report));
     EXPECT_EQ(read_file(dir.file("out.kfs")), kArrowFile);
     EXPECT_TRUE(report.items.empty());
 }
@@ -124,17 +123,17 @@ TEST_F(SequenceFile, OnlyShapesWithKeyframesAreWrittenAndRenumbered) {
               "TEMPLATE Dot\r\nTEMPLATE Dot\r\n"
               "0 1 1 0 1.000000 1.000000 1.000000\r\n"
               "1 2 2 0 1.000000 2.000000 2.000000\r\n\r\n");
-    ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs")));
-    ASSERT_TRUE(read_sequence(*doc, dir.file("s.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs"), report));
+    ASSERT_TRUE(read_sequence(*doc, dir.file("s.kfs"), report));
     EXPECT_EQ(doc->shape_count(), 2);
     EXPECT_TRUE(doc->frames.contains(1, 2));
 }
 
 TEST_F(SequenceFile, ShapesWithoutKeyframesSaveAsOneEmptyLine) {
     doc->add_shape("Arrow");
-    ASSERT_TRUE(write_sequence(*doc, dir.file("e.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("e.kfs"), report));
     EXPECT_EQ(read_file(dir.file("e.kfs")), "\r\n");
-    ASSERT_TRUE(read_sequence(*doc, dir.file("e.kfs")));
+    ASSERT_TRUE(read_sequence(*doc, dir.file("e.kfs"), report));
     EXPECT_EQ(doc->shape_count(), 0);
     EXPECT_EQ(doc->frames.size(), 0);
 }
@@ -183,8 +182,8 @@ TEST_F(SequenceFile, AnyLineEndAndAByteOrderMarkReadTheSame) {
 // A file the editor saved loads without a word.
 TEST_F(SequenceFile, SavedFileLoadsWithoutReports) {
     ASSERT_TRUE(load(kArrowFile));
-    ASSERT_TRUE(write_sequence(*doc, dir.file("saved.kfs")));
-    EXPECT_TRUE(read_sequence(*doc, dir.file("saved.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("saved.kfs"), report));
+    EXPECT_TRUE(read_sequence(*doc, dir.file("saved.kfs"), report));
     EXPECT_TRUE(report.items.empty()) << report.items[0].format();
 }
 
@@ -282,7 +281,7 @@ TEST_F(SequenceFile, SaveLoadSaveGivesIdenticalBytes) {
     doc->frames.add(0, 7, make_key(-1, 0, 1.0 / 3, {{-0.0, 1e6 / 7}, {123456.7890123, -0.5}}));
     doc->frames.add(1, 3, make_key(255, 1, 1.0, {}));
     doc->frames.add(2, 65535, make_key(0, 2, 0.0, {{2.0 / 3, 5e-7}}));
-    ASSERT_TRUE(write_sequence(*doc, dir.file("a.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("a.kfs"), report));
     const std::string first = read_file(dir.file("a.kfs"));
     EXPECT_NE(first.find("0 0 16777215 255 0.123457 1.234568 -10.000000 -0.000000 2.000001\r\n"),
               std::string::npos)
@@ -293,12 +292,12 @@ TEST_F(SequenceFile, SaveLoadSaveGivesIdenticalBytes) {
         << first;
 
     auto other = fresh();
-    ASSERT_TRUE(read_sequence(*other, dir.file("a.kfs")));
+    ASSERT_TRUE(read_sequence(*other, dir.file("a.kfs"), report));
     EXPECT_EQ(other->shape_count(), 3);
     EXPECT_EQ(other->frames.get(0, 0).alpha, 0.123457);  // rounded to six decimals
     EXPECT_EQ(other->frames.get(0, 7).colour, -1);
     EXPECT_EQ(other->frames.get(2, 65535).points[0], PNT(0.666667, 0.0));
-    ASSERT_TRUE(write_sequence(*other, dir.file("b.kfs")));
+    ASSERT_TRUE(write_sequence(*other, dir.file("b.kfs"), report));
     EXPECT_EQ(read_file(dir.file("b.kfs")), first);
     EXPECT_TRUE(report.items.empty());
 }
@@ -390,21 +389,13 @@ TEST_F(SequenceFile, UnknownTemplateGivesAnEmptyShape) {
     EXPECT_EQ(k.width, 44);
 }
 
-TEST_F(SequenceFile, LoadingReplacesTheDocumentAndItsAnimatorButNotTheViewState) {
+TEST_F(SequenceFile, LoadingReplacesTheDocument) {
     doc->add_shape("Arrow");
     doc->frames.add(0, 50, make_key(1, 0, 1, {{1, 1}, {2, 2}}));
-    doc->frames.playing = true;
-    doc->selected = 0;
-    doc->current_frame = 33;
-    doc->batch = true;
-    doc->rebuild_animator();
     ASSERT_TRUE(load("TEMPLATE Dot\n0 5 1 0 1 1 1\n"));
-    EXPECT_FALSE(doc->frames.playing);
     EXPECT_EQ(doc->frames.last_frame, 5);
+    EXPECT_EQ(doc->frames.size(), 1);
     EXPECT_EQ(doc->template_names(), std::vector<std::string>{"Dot"});
-    EXPECT_EQ(doc->current_frame, 33);
-    EXPECT_TRUE(doc->batch);
-    EXPECT_FALSE(doc->animator);  // it showed the old sequence
 }
 
 TEST_F(SequenceFile, FileThatCannotBeOpenedIsReportedAndLeavesTheDocumentAsItWas) {
@@ -424,7 +415,7 @@ TEST_F(SequenceFile, FileThatCannotBeOpenedIsReportedAndLeavesTheDocumentAsItWas
     for (const CASE& c : cases) {
         report.items.clear();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(read_sequence_file(*doc, dir.file(c.name)), SEQUENCE_READ::refused);
+        EXPECT_EQ(read_sequence_file(*doc, dir.file(c.name), report), SEQUENCE_READ::refused);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.name;
         ASSERT_EQ(report.items.size(), 1u) << c.name;
         EXPECT_EQ(report.items[0].format(),
@@ -460,7 +451,7 @@ TEST_F(SequenceFile, ReadErrorKeepsWhatWasReadOnlyOnceAKeyframeWasRead) {
     // Before any keyframe: the document stays as it was.
     FAILING_FILE shapes_only{"TEMPLATE Dot\nTEMPLATE Dot\n"};
     FILE_HANDLE file(failing_file(shapes_only));
-    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get()), SEQUENCE_READ::refused);
+    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get(), report), SEQUENCE_READ::refused);
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].format(),
               std::string("disk.kfs:3: cannot read sequence file: ") + std::strerror(EIO));
@@ -470,13 +461,12 @@ TEST_F(SequenceFile, ReadErrorKeepsWhatWasReadOnlyOnceAKeyframeWasRead) {
     report.items.clear();
     FAILING_FILE keyframes{"TEMPLATE Dot\n0 4 255 0 1 5 5\nTEMPLATE Dot\n1 2 255"};
     file.reset(failing_file(keyframes));
-    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get()), SEQUENCE_READ::broken_off);
+    EXPECT_EQ(read_sequence_file(*doc, "disk.kfs", file.get(), report), SEQUENCE_READ::broken_off);
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].line, 4);  // the line cut short is not used
     EXPECT_EQ(doc->template_names(), (std::vector<std::string>{"Dot", "Dot"}));
     EXPECT_EQ(doc->frames.size(), 1);
     EXPECT_TRUE(doc->missing_templates.empty());
-    EXPECT_EQ(doc->selected, 0);
 }
 
 TEST_F(SequenceFile, SavingReplacesTheOldFileAndKeepsItsPermissions) {
@@ -485,7 +475,7 @@ TEST_F(SequenceFile, SavingReplacesTheOldFileAndKeepsItsPermissions) {
     ::chmod(target.c_str(), 0640);
     doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
-    ASSERT_TRUE(write_sequence(*doc, target));
+    ASSERT_TRUE(write_sequence(*doc, target, report));
     EXPECT_EQ(read_file(target), sequence_text(*doc));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -501,7 +491,7 @@ TEST_F(SequenceFile, FailedSaveIsReportedAndLeavesEverythingAsItWas) {
 
     // No such folder.
     const std::string nowhere = dir.file("no-such-folder/x.kfs");
-    EXPECT_FALSE(write_sequence(*doc, nowhere));
+    EXPECT_FALSE(write_sequence(*doc, nowhere, report));
     ASSERT_EQ(report.items.size(), 1u);
     EXPECT_EQ(report.items[0].file, nowhere);
     EXPECT_NE(report.items[0].text.find(std::strerror(ENOENT)), std::string::npos)
@@ -510,7 +500,7 @@ TEST_F(SequenceFile, FailedSaveIsReportedAndLeavesEverythingAsItWas) {
     // The target is a folder: it stays one, with its content.
     fs::create_directory(dir.file("taken.kfs"));
     write_file(dir.file("taken.kfs/inside"), "x");
-    EXPECT_FALSE(write_sequence(*doc, dir.file("taken.kfs")));
+    EXPECT_FALSE(write_sequence(*doc, dir.file("taken.kfs"), report));
     ASSERT_EQ(report.items.size(), 2u);
     EXPECT_EQ(report.items[1].file, dir.file("taken.kfs"));
     EXPECT_EQ(read_file(dir.file("taken.kfs/inside")), "x");
@@ -521,7 +511,7 @@ TEST_F(SequenceFile, FailedSaveIsReportedAndLeavesEverythingAsItWas) {
     for (int i = 0; i < 100; ++i)
         fs::create_directory(old + "." + std::to_string(::getpid()) + "-" + std::to_string(i) +
                              ".tmp");
-    EXPECT_FALSE(write_sequence(*doc, old));
+    EXPECT_FALSE(write_sequence(*doc, old, report));
     ASSERT_EQ(report.items.size(), 3u);
     EXPECT_EQ(report.items[2].file, old);
     EXPECT_EQ(read_file(old), "TEMPLATE Arrow\r\n\r\n");
@@ -541,7 +531,7 @@ TEST_F(SequenceFile, SaveIntoReadOnlyFolderLeavesOldFile) {
     ::chmod(folder.c_str(), 0555);
     doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
-    EXPECT_FALSE(write_sequence(*doc, folder + "/s.kfs"));
+    EXPECT_FALSE(write_sequence(*doc, folder + "/s.kfs", report));
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(read_file(folder + "/s.kfs"), "old\r\n");
     ASSERT_EQ(report.items.size(), 1u);
@@ -560,16 +550,16 @@ TEST_F(SequenceFile, SaveThroughLinksAndOverProtectedFiles) {
     fs::create_directory(dir.file("real"));
     write_file(dir.file("real/s.kfs"), "old\r\n");
     fs::create_symlink("real/s.kfs", dir.file("link.kfs"));
-    ASSERT_TRUE(write_sequence(*doc, dir.file("link.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("link.kfs"), report));
     EXPECT_TRUE(fs::is_symlink(dir.file("link.kfs")));
     EXPECT_EQ(read_file(dir.file("real/s.kfs")), text);
 
     write_file(dir.file("locked.kfs"), "old\r\n");
     ::chmod(dir.file("locked.kfs").c_str(), 0444);
-    EXPECT_FALSE(write_sequence(*doc, dir.file("locked.kfs")));
+    EXPECT_FALSE(write_sequence(*doc, dir.file("locked.kfs"), report));
     {
         FILE_FAULT fault(FILE_STEP::create, EACCES);
-        EXPECT_FALSE(write_sequence(*doc, dir.file("link.kfs")));
+        EXPECT_FALSE(write_sequence(*doc, dir.file("link.kfs"), report));
     }
     ASSERT_EQ(report.items.size(), 2u);
     EXPECT_EQ(report.items[0].file, dir.file("locked.kfs"));
@@ -595,7 +585,7 @@ TEST_F(SequenceFile, SaveRemovesTemporaryFilesOfKilledSaves) {
     write_file(running, "TEMPLATE Dot\r\n");
     doc->add_shape("Dot");
     doc->frames.add(0, 1, make_key(1, 0, 1, {{1, 1}}));
-    ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs")));
+    ASSERT_TRUE(write_sequence(*doc, dir.file("s.kfs"), report));
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::exists(running));
 }
@@ -624,8 +614,8 @@ TEST_F(SequenceFile, NumbersIgnoreTheUsersLocale) {
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     doc->add_shape("Dot");
     doc->frames.add(0, 2, make_key(5, 1, 0.5, {{1.25, -2.5}}));
-    bool saved_ok = write_sequence(*doc, dir.file("de.kfs"));
-    bool loaded_ok = read_sequence(*doc, dir.file("de.kfs"));
+    bool saved_ok = write_sequence(*doc, dir.file("de.kfs"), report);
+    bool loaded_ok = read_sequence(*doc, dir.file("de.kfs"), report);
     std::setlocale(LC_ALL, "C");
     if (saved)
         ::setenv("LOCPATH", saved->c_str(), 1);

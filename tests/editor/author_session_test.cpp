@@ -49,6 +49,7 @@ struct Window {
     CChildView& view = *frame.view();
 
     Window() {
+        if (!take_broken_template_message(messages.items)) qWarning("unexpected start-up messages");
         frame.show();
         frame.resize(frame.size() + QSize(768, 384) - view.size());
         if (!QTest::qWaitForWindowExposed(&frame)) qWarning("the editor was not shown");

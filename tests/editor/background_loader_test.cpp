@@ -47,6 +47,7 @@ class BackgroundLoaderTest : public QObject {
         EditorFolder folder;
         COLLECTING_REPORT messages;
         CChildView view(nullptr, &messages);
+        QVERIFY(take_broken_template_message(messages.items));
 
         QImage map(100, 50, QImage::Format_RGB888);
         map.fill(qRgb(10, 200, 30));
@@ -111,6 +112,7 @@ class BackgroundLoaderTest : public QObject {
         EditorFolder folder;
         COLLECTING_REPORT messages;
         CChildView view(nullptr, &messages);
+        QVERIFY(take_broken_template_message(messages.items));
         const QImage::Format formats[] = {QImage::Format_Mono, QImage::Format_Indexed8,
                                           QImage::Format_RGB888, QImage::Format_ARGB32};
         for (QImage::Format format : formats) {

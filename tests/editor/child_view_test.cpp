@@ -46,6 +46,7 @@ struct ShownView {
     COLLECTING_REPORT messages;
     CChildView view{nullptr, &messages};
     explicit ShownView(int w = 300, int h = 200) {
+        if (!take_broken_template_message(messages.items)) qWarning("unexpected start-up messages");
         view.resize(w, h);
         view.show();
         if (!QTest::qWaitForWindowExposed(&view)) qWarning("the view was not shown");
@@ -66,7 +67,7 @@ class ChildViewTest : public QObject {
         QCOMPARE(empty.pixel(150, 100), qRgb(0, 0, 0));
         keyed(v.view.document(), "Box", key_at({{20, 20}, {120, 80}}, 0x3366FF));
         keyed(v.view.document(), "Box", key_at({{150, 100}, {250, 180}}, 0xFF0000, 0.5));
-        v.view.document().selected = -1;  // no handles in the way
+        v.view.model().selected = -1;  // no handles in the way
         QImage shown = v.grab();
         QCOMPARE(shown.pixel(70, 50), qRgb(0xFF, 0x66, 0x33));
         QCOMPARE(shown.pixel(200, 140), qRgb(0, 0, 127));
@@ -121,7 +122,7 @@ class ChildViewTest : public QObject {
         // A shape without keyframes stays where it is.
         FSHAPE& loose = doc.add_shape("Box");
         apply_key(loose, key_at({{200, 20}, {250, 60}}));
-        doc.selected = 1;
+        v.view.model().selected = 1;
         QTest::mousePress(&v.view, Qt::LeftButton, {}, QPoint(200, 20));
         QTest::mouseMove(&v.view, QPoint(220, 40));
         QCOMPARE(loose.get_point(0).x, 200.0);

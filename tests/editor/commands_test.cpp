@@ -1,6 +1,7 @@
 // The editor's commands driven through the main window: menus, keys and
 // tool-bar buttons open the real dialogs, which the test answers.
 #include <qpa/qwindowsysteminterface.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <sys/stat.h>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -63,6 +63,7 @@ struct Editor {
     SEQUENCE_DOCUMENT& doc = view.document();
 
     Editor() {
+        if (!take_broken_template_message(messages.items)) qWarning("unexpected start-up messages");
         frame.show();
         if (!QTest::qWaitForWindowExposed(&frame)) qWarning("the editor was not shown");
         view.setFocus();
@@ -82,8 +83,8 @@ struct Editor {
             m.add_keyframe(f);
         }
         apply_key(doc.shape(s), doc.frames.get(s, *frames.begin()));
-        doc.selected = s;
-        doc.current_frame = *frames.begin();
+        m.selected = s;
+        m.current_frame = *frames.begin();
         m.sync_view();
     }
     // Adds a keyframe to shape 0 as the author would.
@@ -149,7 +150,7 @@ class CommandsTest : public QObject {
                                       d.accept();
                                   }));
         QCOMPARE(e.doc.shape_count(), 1);
-        QCOMPARE(e.doc.selected, 0);
+        QCOMPARE(e.view.model().selected, 0);
     }
 
     void keyframe_commands_and_their_trouble() {
@@ -165,7 +166,7 @@ class CommandsTest : public QObject {
             const bool asked = answer<AddDial>(
                 [&] { QTest::keyClick(&e.view, Qt::Key_Plus, Qt::KeypadModifier); },
                 [&](AddDial& d) {
-                    QCOMPARE(d.number_box()->text(), QString::number(e.doc.current_frame));
+                    QCOMPARE(d.number_box()->text(), QString::number(e.view.model().current_frame));
                     d.number_box()->setText(number);
                     d.accept();
                 });
@@ -177,7 +178,7 @@ class CommandsTest : public QObject {
         QVERIFY(!e.doc.frames.contains(0, 15));
         QVERIFY(!add("15"));
         QVERIFY(e.doc.frames.contains(0, 15));
-        QCOMPARE(e.doc.current_frame, 15);
+        QCOMPARE(e.view.model().current_frame, 15);
 
         QVERIFY(answer<MoveDlg>([&] { e.trigger(ID_ANIMATION_EDIT_KEYFRAME); },
                                 [](MoveDlg& d) {
@@ -194,9 +195,9 @@ class CommandsTest : public QObject {
         QVERIFY(!e.doc.frames.contains(0, 20));
 
         QTest::keyClick(&e.view, Qt::Key_PageDown);  // previous keyframe
-        QCOMPARE(e.doc.current_frame, 0);
+        QCOMPARE(e.view.model().current_frame, 0);
         QTest::keyClick(&e.view, Qt::Key_PageUp);
-        QCOMPARE(e.doc.current_frame, 30);
+        QCOMPARE(e.view.model().current_frame, 30);
         QCOMPARE(e.doc.shape(0).get_point(0).x, 40.0);
     }
 
@@ -228,7 +229,7 @@ class CommandsTest : public QObject {
         editor.frame_box()->clear();
         QTest::keyClicks(editor.frame_box(), "15");
         QCOMPARE(e.doc.shape(1).get_point(0).x, 25.0);
-        QCOMPARE(e.doc.current_frame, 15);
+        QCOMPARE(e.view.model().current_frame, 15);
         QCOMPARE(editor.slider()->value(), 15);
         QVERIFY(!editor.key_box()->isChecked());
 
@@ -242,7 +243,7 @@ class CommandsTest : public QObject {
         QCOMPARE(editor.frame_box()->text(), QString("30"));
 
         QTest::keyClick(editor.slider(), Qt::Key_PageUp);  // page left, then end of move
-        QCOMPARE(e.doc.current_frame, 20);
+        QCOMPARE(e.view.model().current_frame, 20);
         QCOMPARE(editor.frame_box()->text(), QString("20"));
 
         editor.close();  // the close box hides it
@@ -261,18 +262,18 @@ class CommandsTest : public QObject {
         clock.start();
         QTest::keyClick(&e.view, Qt::Key_Space);
         QVERIFY(e.view.model().playing());
-        QCOMPARE(e.doc.selected, -1);
+        QCOMPARE(e.view.model().selected, -1);
         QTRY_VERIFY_WITH_TIMEOUT(!e.view.model().playing(), 20000);
         QVERIFY2(clock.elapsed() >= 60 * 33, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(e.doc.current_frame, 60);
-        QCOMPARE(e.doc.selected, 0);
+        QCOMPARE(e.view.model().current_frame, 60);
+        QCOMPARE(e.view.model().selected, 0);
         QVERIFY(!e.view.playback_timer().isActive());
 
         QTest::keyClick(&e.view, Qt::Key_Space);
-        QTRY_VERIFY(e.doc.current_frame < 60 && e.doc.current_frame > 2);
+        QTRY_VERIFY(e.view.model().current_frame < 60 && e.view.model().current_frame > 2);
         QTest::keyClick(&e.view, Qt::Key_Escape);
         QVERIFY(!e.view.model().playing());
-        QCOMPARE(e.doc.selected, 0);
+        QCOMPARE(e.view.model().selected, 0);
     }
 
     void sequences_save_and_load_through_file_dialogs() {
@@ -385,13 +386,14 @@ class CommandsTest : public QObject {
         e.keyed_box({0, 30});
         const std::string text = sequence_text(e.doc);
         QString asked;
-        DialogWatch<QFileDialog> no_dialog([](QFileDialog& d) { d.reject(); });
-        QVERIFY(answer<QMessageBox>([&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
-                                    [&](QMessageBox& box) {
-                                        press(box, QMessageBox::Cancel, &asked);
-                                    }));
+        {
+            DialogWatch<QFileDialog> no_dialog([](QFileDialog& d) { d.reject(); });
+            QVERIFY(answer<QMessageBox>(
+                [&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
+                [&](QMessageBox& box) { press(box, QMessageBox::Cancel, &asked); }));
+            QVERIFY(!no_dialog.fired());
+        }
         QCOMPARE(asked, QString("The animation has changes that are not saved. Save them?"));
-        QVERIFY(!no_dialog.fired());
         QCOMPARE(sequence_text(e.doc), text);
 
         e.folder.write("pipe.kfs", "");
@@ -450,7 +452,7 @@ class CommandsTest : public QObject {
         QVERIFY(!e.view.model().playing());
         QVERIFY(!e.view.playback_timer().isActive());
         QCOMPARE(e.doc.frames.get(0, 0).points[0].x, 10.0);
-        QCOMPARE(e.doc.selected, 0);
+        QCOMPARE(e.view.model().selected, 0);
     }
 
     // Ctrl+C in one editor and Ctrl+V in another gives the same shape with the
@@ -468,7 +470,7 @@ class CommandsTest : public QObject {
         second.keyed_box({5});
         QTest::keyClick(&second.view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(second.doc.shape_count(), 2);
-        QCOMPARE(second.doc.selected, 1);
+        QCOMPARE(second.view.model().selected, 1);
         for (int f : {0, 30, 90}) {
             QVERIFY(second.doc.frames.contains(1, f));
             QCOMPARE(second.doc.frames.get(1, f).points, first.doc.frames.get(0, f).points);

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "base/report.h"
 
 // Box: a filled rectangle with corners P0 and P1.  Bars: the same with two
 // parameter slots S0 and S1.  Broken: a triangle, then a stack error.
@@ -31,6 +34,14 @@ inline const char kEditorTemplates[] =
     "3\n"
     "\n"
     "P0 MOVETO P1 LINETO P2 LINETO P0 LINETO +\n";
+
+// The set's Broken template fails when drawn, so the editor tells of it at
+// start-up.  Drops that one message; false when it did not come alone.
+inline bool take_broken_template_message(std::vector<REPORT_ITEM>& items) {
+    if (items.size() != 1 || items[0].text.find("\"Broken\"") == std::string::npos) return false;
+    items.clear();
+    return true;
+}
 
 // A fresh folder with template.set and strlng.ini, made the current folder
 // while it lives (the editor reads both from there); removed at the end.

@@ -64,11 +64,11 @@ int main(int argc, char** argv) {
     COLLECTING_REPORT problems;
     CMainFrame frame(QString(), &problems);
     SEQUENCE_DOCUMENT& doc = frame.view()->document();
-    if (!read_sequence(doc, argv[1])) return 1;
+    if (!read_sequence(doc, argv[1], problems)) return 1;
     const int at = std::atoi(argv[3]);
     for (int i = 0; i < doc.shape_count(); ++i) pose_at(doc.shape(i), doc.frames, i, at);
-    doc.current_frame = at;
-    doc.selected = std::atoi(argv[4]);
+    frame.view()->model().current_frame = at;
+    frame.view()->model().selected = std::atoi(argv[4]);
     frame.view()->load_background(argv[2]);
     frame.view()->model().sync_view();
     frame.show();

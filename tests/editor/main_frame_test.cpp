@@ -35,7 +35,7 @@ class MainFrameTest : public QObject {
         frame.setWindowModified(true);
         QCOMPARE(frame.windowHandle()->title(),
                  QString("   Multilingual editor briefing animation*"));
-        QCOMPARE(messages.items.size(), 0u);
+        QVERIFY(take_broken_template_message(messages.items));
         const QList<QAction*> menus = frame.menuBar()->actions();
         QStringList titles;
         for (QAction* m : menus) titles << m->text();
@@ -44,7 +44,8 @@ class MainFrameTest : public QObject {
                  (QStringList{"&Save sequence\tCtrl+S", "&Load sequence\tCtrl+L", "-",
                               "&Load background", "-", "&Exit"}));
         QCOMPARE(menu_texts(menus[1]->menu()),
-                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Add form\tIns",
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
+                              "C&opy\tCtrl+C", "&Paste\tCtrl+V", "-", "&Add form\tIns",
                               "&Delete form\tDel", "-", "&Copy form"}));
         QCOMPARE(menu_texts(menus[2]->menu()),
                  (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E"}));
@@ -75,28 +76,31 @@ class MainFrameTest : public QObject {
             int id;
             bool inert;
         } rows[] = {
-            {"Ctrl+C", Qt::CTRL | Qt::Key_C, ID_EDIT_COPY, true},
+            {"Ctrl+C", Qt::CTRL | Qt::Key_C, ID_EDIT_COPY, false},
             {"Alt+E", Qt::ALT | Qt::Key_E, ID_VIEW_DIALOG_EDITOR, false},
             {"Ctrl+L", Qt::CTRL | Qt::Key_L, ID_FILE_LOAD_SEQUENCE, false},
             {"Ctrl+S", Qt::CTRL | Qt::Key_S, ID_FILE_SAVE_SEQUENCE, false},
-            {"Ctrl+V", Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, true},
+            {"Ctrl+V", Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, false},
             {"keypad +", Qt::KeypadModifier | Qt::Key_Plus, ID_ANIMATION_ADD_KEYFRAME, false},
+            // Undo and Redo: nothing to take yet.
             {"Alt+Backspace", Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO, true},
+            {"Ctrl+Y", Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO, true},
+            {"Ctrl+Shift+Z", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO, true},
             {"Delete", QKeyCombination(Qt::Key_Delete), ID_EDIT_DELETE_FORM, false},
-            {"Shift+Delete", Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT, true},
+            {"Shift+Delete", Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT, false},
             {"Escape", QKeyCombination(Qt::Key_Escape), ID_ANIMATION_STOP, false},
             {"F6", QKeyCombination(Qt::Key_F6), ID_NEXT_PANE, true},
             {"Shift+F6", Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE, true},
             {"Insert", QKeyCombination(Qt::Key_Insert), ID_EDIT_ADD_FORM, false},
-            {"Ctrl+Insert", Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY, true},
-            {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE, true},
+            {"Ctrl+Insert", Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY, false},
+            {"Shift+Insert", Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE, false},
             {"Page Down", QKeyCombination(Qt::Key_PageDown), ID_ANIMATION_PREVIOUS_KEYFRAME, false},
             {"Page Up", QKeyCombination(Qt::Key_PageUp), ID_ANIMATION_NEXT_KEYFRAME, false},
             {"Enter", QKeyCombination(Qt::Key_Return), ID_ENTER, true},
             {"Space", QKeyCombination(Qt::Key_Space), ID_ANIMATION_ANIMATE, false},
             {"keypad -", Qt::KeypadModifier | Qt::Key_Minus, ID_ANIMATION_DELETE_KEYFRAME, false},
             {"Tab", QKeyCombination(Qt::Key_Tab), ID_SHAPE_NEXT, false},
-            {"Ctrl+X", Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, true},
+            {"Ctrl+X", Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, false},
             {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO, true},
         };
         for (const Row& r : rows) QTest::newRow(r.name) << QKeySequence(r.key) << r.id << r.inert;
@@ -107,7 +111,8 @@ class MainFrameTest : public QObject {
         QFETCH(int, id);
         QFETCH(bool, inert);
         EditorFolder folder;
-        CMainFrame frame;
+        COLLECTING_REPORT messages;  // the set's Broken template, told at start-up
+        CMainFrame frame(QString(), &messages);
         QAction* action = frame.action(id);
         QVERIFY(action);
         QVERIFY(action->shortcuts().contains(key));
@@ -117,7 +122,8 @@ class MainFrameTest : public QObject {
 
     void tool_bar_buttons_in_order() {
         EditorFolder folder;
-        CMainFrame frame;
+        COLLECTING_REPORT messages;  // the set's Broken template, told at start-up
+        CMainFrame frame(QString(), &messages);
         const QList<int> expected = {ID_EDIT_CUT,
                                      ID_EDIT_COPY,
                                      ID_EDIT_PASTE,
@@ -149,9 +155,7 @@ class MainFrameTest : public QObject {
             ids << (a->isSeparator() ? 0 : a->data().toInt());
             if (a->isSeparator()) continue;
             QVERIFY2(!a->icon().isNull(), qPrintable(QString::number(a->data().toInt())));
-            const bool inert =
-                a->data().toInt() == ID_EDIT_CUT || a->data().toInt() == ID_EDIT_COPY ||
-                a->data().toInt() == ID_EDIT_PASTE || a->data().toInt() == ID_FILE_PRINT;
+            const bool inert = a->data().toInt() == ID_FILE_PRINT;
             QCOMPARE(a->isEnabled(), !inert);
         }
         QCOMPARE(ids, expected);
@@ -167,7 +171,8 @@ class MainFrameTest : public QObject {
 
     void tab_and_the_tool_bar_reach_shape_next() {
         EditorFolder folder;
-        CMainFrame frame;
+        COLLECTING_REPORT messages;  // the set's Broken template, told at start-up
+        CMainFrame frame(QString(), &messages);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         SEQUENCE_DOCUMENT& doc = frame.view()->document();
@@ -176,19 +181,20 @@ class MainFrameTest : public QObject {
         doc.add_shape("Bars");
         frame.view()->setFocus();
         QTest::keyClick(frame.view(), Qt::Key_Tab);
-        QCOMPARE(doc.selected, 1);
+        QCOMPARE(frame.view()->model().selected, 1);
         QVERIFY2(frame.view()->hasFocus(), "Tab moved the focus away");
         frame.action(ID_SHAPE_NEXT)->trigger();
-        QCOMPARE(doc.selected, 2);
+        QCOMPARE(frame.view()->model().selected, 2);
         QCOMPARE(frame.view()->param_bars().size(), 2u);
         QTest::keyClick(frame.view(), Qt::Key_Tab);
-        QCOMPARE(doc.selected, 0);
+        QCOMPARE(frame.view()->model().selected, 0);
         QCOMPARE(frame.view()->param_bars().size(), 0u);
     }
 
     void view_toggles_and_exit() {
         EditorFolder folder;
-        CMainFrame frame;
+        COLLECTING_REPORT messages;  // the set's Broken template, told at start-up
+        CMainFrame frame(QString(), &messages);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QAction* tool_bar = frame.action(ID_VIEW_TOOLBAR);

@@ -110,7 +110,7 @@ class BatchRun : public ScratchFolder {
         doc->add_shape("Tri");
         doc->frames.add(0, 0, key({{10, 10}, {60, 10}, {10, 60}}));
         doc->frames.add(0, 10, key({{20, 10}, {70, 10}, {20, 60}}));
-        ASSERT_TRUE(write_sequence(*doc, dir + "/seq.kfs"));
+        ASSERT_TRUE(write_sequence(*doc, dir + "/seq.kfs", report));
     }
 
     // Runs the batch text with the console's progress texts.
@@ -120,7 +120,6 @@ class BatchRun : public ScratchFolder {
         std::FILE* progress = std::tmpfile();
         BATCH_STATUS status =
             run_batch(*doc, dir + "/test.batch", report, CONSOLE_PROGRESS(progress));
-        EXPECT_TRUE(doc->batch);
         std::rewind(progress);
         progress_text->clear();
         for (int c; (c = std::fgetc(progress)) != EOF;)

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "animation/animation_budget.h"
+#include "animation/frame_animator.h"
 #include "base/file_fault.h"
 #include "mask_decoder.h"
 #include "render/mask_pack.h"
@@ -25,11 +27,16 @@ namespace {
 class Briefing : public ScratchFolder {
   protected:
     // Renders into dir/name and returns the output folder.
+    int frames_done = 0;  // as the last render's progress said
     std::string render(SEQUENCE_DOCUMENT& doc, const std::string& name, int p1 = 0, int p2 = 0,
                        int p3 = 0, bool expect_ok = true) {
         std::string out = dir + "/" + name;
         ::mkdir(out.c_str(), 0777);
-        bool ok = render_briefing(doc, out, p1, p2, p3, report, {}, "test.kfs");
+        const auto progress = [this](int done, int) {
+            frames_done = done;
+            return true;
+        };
+        bool ok = render_briefing(doc, out, p1, p2, p3, report, progress, "test.kfs");
         EXPECT_EQ(ok, expect_ok);
         return out;
     }
@@ -79,7 +86,7 @@ TEST_F(Briefing, PartitionsSplitTheFramesIntoPartFiles) {
         auto doc = make_doc();
         two_triangles(*doc);
         std::string out = render(*doc, "run" + std::to_string(run++), c.p1, c.p2, c.p3);
-        EXPECT_EQ(doc->animator->current, 100);
+        EXPECT_EQ(frames_done, 100);
         EXPECT_EQ(briefing_part_count(c.p1, c.p2, c.p3, 100), static_cast<int>(c.starts.size()));
         for (int k = 0; k < 4; ++k) {
             bool expected = k < static_cast<int>(c.starts.size());
@@ -398,7 +405,6 @@ TEST_F(Briefing, FilesThatCannotBeWrittenStopTheRunWithTheReason) {
         SCOPED_TRACE(c.out);
         report.items.clear();
         auto doc = make_doc();
-        doc->batch = true;
         two_triangles(*doc);
         {
             std::optional<FILE_FAULT> fault;
@@ -490,7 +496,7 @@ TEST_F(Briefing, AnimationTooLargeToPrecalculateIsRefusedBeforeAnyMemoryIsTaken)
               "frame); the limit is 16777216; nothing rendered");
     EXPECT_FALSE(exists(part_file_name(out, 0, ".off")));
     // Built anyway, the animator holds no frames rather than gigabytes.
-    EXPECT_EQ(doc->rebuild_animator().frame_count, 0);
+    EXPECT_EQ(build_animator(*doc)->frame_count, 0);
 }
 
 TEST(IndexOpacity, IsAlphaTimes204TruncatedModulo256) {

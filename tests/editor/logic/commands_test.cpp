@@ -26,7 +26,7 @@ PNT point(const FSHAPE& shape, int i) {
 TEST_F(ViewModel, AddFormTakesTheSelectedShapesAttributes) {
     model.add_form("Box");
     ASSERT_EQ(model.doc.shape_count(), 1);
-    EXPECT_EQ(model.doc.selected, 0);
+    EXPECT_EQ(model.selected, 0);
     const FSHAPE& first = model.doc.shape(0);
     EXPECT_EQ(first.get_colour(), 255);
     EXPECT_EQ(first.get_width(), 0);
@@ -37,7 +37,7 @@ TEST_F(ViewModel, AddFormTakesTheSelectedShapesAttributes) {
     model.doc.shape(0).set_width(3);
     model.doc.shape(0).set_alpha(0.5);
     model.add_form("Bars");
-    EXPECT_EQ(model.doc.selected, 1);
+    EXPECT_EQ(model.selected, 1);
     EXPECT_EQ(model.doc.template_name(1), "Bars");
     EXPECT_EQ(model.doc.shape(1).get_colour(), 0xFF0000);
     EXPECT_EQ(model.doc.shape(1).get_width(), 3);
@@ -55,10 +55,10 @@ TEST_F(ViewModel, DeleteFormSelectsTheShapeThatFollowed) {
         model.doc.empty();
         for (int i = 0; i < c.shapes; ++i) keyed("Box", key_at({{i * 10.0, 0}, {i * 10.0 + 5, 5}}));
         model.doc.frames.add(c.shapes - 1, 40, key_at({{1, 1}, {2, 2}}));
-        model.doc.selected = c.selected;
+        model.selected = c.selected;
         model.delete_form(true);
         EXPECT_EQ(model.doc.shape_count(), c.shapes - 1);
-        EXPECT_EQ(model.doc.selected, c.expect_selected);
+        EXPECT_EQ(model.selected, c.expect_selected);
         // The last shape's keyframes now carry its new number.
         if (c.selected < c.shapes - 1) {
             EXPECT_TRUE(model.doc.frames.contains(c.shapes - 2, 40));
@@ -85,7 +85,7 @@ TEST_F(ViewModel, CopyFormLiesOnItsSourceWithoutKeyframes) {
     model.doc.frames.add(0, 30, key_at({{1, 2}, {3, 4}, {0, 0}, {0, 0}}));
     model.copy_form();
     ASSERT_EQ(model.doc.shape_count(), 2);
-    EXPECT_EQ(model.doc.selected, 1);
+    EXPECT_EQ(model.selected, 1);
     EXPECT_EQ(model.doc.template_name(1), "Bars");
     EXPECT_FALSE(model.doc.frames.has_keys(1));
     const SHAPE_KEY source = model.doc.shape(0).snapshot();
@@ -109,7 +109,7 @@ TEST_F(ViewModel, AttributesAreStoredOnlyIntoAKeyframeAtTheCurrentFrame) {
     EXPECT_EQ(stored.width, 32);
     EXPECT_EQ(stored.colour, 0x123456);
     EXPECT_EQ(stored.alpha, 0.25);
-    model.doc.current_frame = 5;
+    model.current_frame = 5;
     model.set_width(7);
     EXPECT_EQ(model.doc.shape(0).get_width(), 7);
     EXPECT_EQ(model.doc.frames.get(0, 0).width, 32);
@@ -136,12 +136,12 @@ TEST_F(KeyframeCommands, AddDeleteAndMoveAsTheAuthorAsks) {
     EXPECT_EQ(frames(), (std::vector<int>{0, 30}));
     model.doc.shape(0).set_point(0, 15, 15);
     EXPECT_TRUE(model.add_keyframe(15));
-    EXPECT_EQ(model.doc.current_frame, 15);
+    EXPECT_EQ(model.current_frame, 15);
     EXPECT_EQ(model.doc.frames.get(0, 15).points[0].x, 15);
 
     EXPECT_FALSE(model.delete_keyframe(7));
     EXPECT_TRUE(model.delete_keyframe(15));
-    EXPECT_EQ(model.doc.current_frame, 15);  // neither the frame nor the pose changes
+    EXPECT_EQ(model.current_frame, 15);  // neither the frame nor the pose changes
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 15);
     EXPECT_EQ(frames(), (std::vector<int>{0, 30}));
 
@@ -161,7 +161,7 @@ TEST_F(KeyframeCommands, AddDeleteAndMoveAsTheAuthorAsks) {
         EXPECT_EQ(frames(), m.after);
     }
     EXPECT_EQ(model.doc.frames.get(0, 20).points[0].x, 15);
-    EXPECT_EQ(model.doc.current_frame, 15);
+    EXPECT_EQ(model.current_frame, 15);
 }
 
 TEST_F(KeyframeCommands, NextAndPreviousStepBetweenKeyframesAndStopAtTheEnds) {
@@ -173,38 +173,38 @@ TEST_F(KeyframeCommands, NextAndPreviousStepBetweenKeyframesAndStopAtTheEnds) {
                  {30, false, 0}, {0, false, 0},  {10, false, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.from) + (s.next ? " next" : " previous"));
-        model.doc.current_frame = s.from;
+        model.current_frame = s.from;
         s.next ? model.next_keyframe() : model.previous_keyframe();
-        EXPECT_EQ(model.doc.current_frame, s.to);
+        EXPECT_EQ(model.current_frame, s.to);
         EXPECT_EQ(point(model.doc.shape(0), 0).x, s.to);  // posed from that keyframe
     }
     model.add_form("Box");  // no keyframes: nothing to step to
     model.next_keyframe();
-    EXPECT_EQ(model.doc.current_frame, 0);
+    EXPECT_EQ(model.current_frame, 0);
 }
 
 TEST_F(KeyframeCommands, PlaybackPosesFrameKOnTickKPlusOne) {
     model.doc.frames.remove(0, 30);
     model.doc.frames.add(0, 60, key_at({{60, 0}, {70, 10}}));
-    model.doc.current_frame = 5;
+    model.current_frame = 5;
     model.animate();
     EXPECT_TRUE(model.playing());
-    EXPECT_EQ(model.doc.selected, -1);
+    EXPECT_EQ(model.selected, -1);
     EXPECT_EQ(host.timer_starts, 1);
     model.animate();  // already playing
     EXPECT_EQ(host.timer_starts, 1);
     for (int k = 0; k < 60; ++k) {
         model.tick();
         ASSERT_EQ(point(model.doc.shape(0), 0).x, k) << "tick " << k + 1;
-        ASSERT_EQ(model.doc.current_frame, k + 1);
+        ASSERT_EQ(model.current_frame, k + 1);
         ASSERT_TRUE(model.playing());
     }
     EXPECT_FALSE(model.key_editor.enabled);
     model.tick();  // tick 61 ends it
     EXPECT_FALSE(model.playing());
     EXPECT_FALSE(host.timer_running);
-    EXPECT_EQ(model.doc.current_frame, 60);
-    EXPECT_EQ(model.doc.selected, 0);
+    EXPECT_EQ(model.current_frame, 60);
+    EXPECT_EQ(model.selected, 0);
 }
 
 // A keyframe typed far out (65,535) over many shapes would precalculate
@@ -231,8 +231,8 @@ TEST_F(KeyframeCommands, StopAndTheEdgesOfPlayback) {
     model.tick();
     model.stop();
     EXPECT_FALSE(model.playing());
-    EXPECT_EQ(model.doc.selected, 0);
-    EXPECT_EQ(model.doc.current_frame, 2);  // where playback stood
+    EXPECT_EQ(model.selected, 0);
+    EXPECT_EQ(model.current_frame, 2);  // where playback stood
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 1);
 
     model.doc.frames.remove(0, 30);  // last_frame 0: ends on the first tick
@@ -252,7 +252,7 @@ TEST_F(KeyframeCommands, ShapeListEditsEndPlaybackFirst) {
         EXPECT_FALSE(model.playing());
         EXPECT_FALSE(host.timer_running);
         model.tick();  // a tick still queued changes nothing
-        EXPECT_GE(model.doc.selected, 0);
+        EXPECT_GE(model.selected, 0);
     }
 }
 
@@ -267,7 +267,7 @@ class KeyEditor : public ViewModel {
         model.doc.add_shape("Box");
         model.doc.frames.add(1, 0, key_at({{0, 0}, {10, 10}}));
         model.doc.frames.add(1, 10, key_at({{20, 0}, {30, 10}}));
-        model.doc.current_frame = 10;
+        model.current_frame = 10;
         model.sync_view();
     }
 };
@@ -287,7 +287,7 @@ TEST_F(KeyEditor, SyncViewShowsTheSelectedShapesKeyframes) {
     EXPECT_FALSE(e.enabled);
     EXPECT_TRUE(e.ticks.empty());
     EXPECT_EQ(e.thumb, e.minimum);
-    model.doc.selected = 0;
+    model.selected = 0;
     model.animate();
     model.tick();
     EXPECT_FALSE(e.enabled);  // playback
@@ -324,7 +324,7 @@ TEST_F(KeyEditor, TypedFramesMoveTheEditorThereAndPoseEveryShape) {
         EXPECT_EQ(model.key_editor.is_key, c.is_key);
         EXPECT_EQ(model.key_editor.thumb, c.thumb);
         EXPECT_EQ(model.key_editor.frame_text, c.text);  // the box keeps what was typed
-        EXPECT_EQ(model.doc.current_frame, std::stoi(c.text));
+        EXPECT_EQ(model.current_frame, std::stoi(c.text));
         EXPECT_EQ(host.bar_moves.size(), bar_moves + 1);
     }
     // Shape 1 is posed too: between its keyframes at 5, collapsed beyond them.
@@ -333,9 +333,9 @@ TEST_F(KeyEditor, TypedFramesMoveTheEditorThereAndPoseEveryShape) {
     EXPECT_EQ(point(model.doc.shape(1), 1).x, 0);
 
     model.typed_frame("");  // an empty box moves nothing
-    EXPECT_EQ(model.doc.current_frame, 25);
+    EXPECT_EQ(model.current_frame, 25);
     model.typed_frame("99999999999");
-    EXPECT_EQ(model.doc.current_frame, kMaxSequenceFrame);
+    EXPECT_EQ(model.current_frame, kMaxSequenceFrame);
 }
 
 // Typing a frame and then dragging stores the drag at the typed frame, never
@@ -362,7 +362,7 @@ TEST_F(KeyEditor, EditsAfterATypedFrameLandOnTheFrameShown) {
 
 TEST_F(KeyEditor, SliderPagesJumpBetweenKeyframesAndEndOfMovePoses) {
     model.slider_dragged(15);
-    EXPECT_EQ(model.doc.current_frame, 15);
+    EXPECT_EQ(model.current_frame, 15);
     EXPECT_EQ(model.key_editor.frame_text, "15");
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 50);  // followed the thumb
     model.slider_page(false);
@@ -375,18 +375,18 @@ TEST_F(KeyEditor, SliderPagesJumpBetweenKeyframesAndEndOfMovePoses) {
 
     const int redraws = host.redraws;
     model.slider_move_finished(20);
-    EXPECT_EQ(model.doc.current_frame, 20);
+    EXPECT_EQ(model.current_frame, 20);
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 100);
     EXPECT_EQ(host.redraws, redraws + 1);
     EXPECT_EQ(host.bar_moves.size(), 1u);  // the Box has no parameters: an empty list
 }
 
 TEST_F(KeyEditor, NextKeyframeMovesTheOtherShapesAlong) {
-    model.doc.selected = 1;
-    model.doc.current_frame = 0;
+    model.selected = 1;
+    model.current_frame = 0;
     model.sync_view();
     model.next_keyframe();
-    EXPECT_EQ(model.doc.current_frame, 10);
+    EXPECT_EQ(model.current_frame, 10);
     EXPECT_EQ(point(model.doc.shape(1), 0).x, 20);
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 0);  // shape 0 at its keyframe 10
     EXPECT_EQ(model.doc.shape(0).get_colour(), 0x0000FF);
@@ -439,7 +439,7 @@ TEST_F(KeyEditor, ALoadsProblemsArriveTogether) {
         }
         using REPORT::report;
     } shown;
-    model.doc.report = &shown;
+    model.report = &shown;
     std::string text = "TEMPLATE Box\n";
     for (int i = 0; i < 500; ++i) text += "7 0 255 0 1 0 0 0 0\n";
     folder.write("bad.kfs", text);
@@ -448,7 +448,6 @@ TEST_F(KeyEditor, ALoadsProblemsArriveTogether) {
     ASSERT_EQ(shown.boxes[0].size(), 21u);  // twenty lines listed, the rest counted
     EXPECT_EQ(shown.boxes[0][19].line, 21);
     EXPECT_NE(shown.boxes[0][20].text.find("480 more lines"), std::string::npos);
-    EXPECT_EQ(model.doc.report, &shown);  // the document reports where it did
 }
 
 TEST(FrameText, DigitsOnlyAndHugeNumbersStayInRange) {

@@ -19,13 +19,13 @@ struct SEEN {
 };
 
 SEEN seen(VIEW_MODEL& m) {
-    return {sequence_text(m.doc), m.doc.selected, m.doc.current_frame};
+    return {sequence_text(m.doc), m.selected, m.current_frame};
 }
 
 void expect_seen(VIEW_MODEL& m, const SEEN& s) {
     EXPECT_EQ(sequence_text(m.doc), s.text);
-    EXPECT_EQ(m.doc.selected, s.selected);
-    EXPECT_EQ(m.doc.current_frame, s.current_frame);
+    EXPECT_EQ(m.selected, s.selected);
+    EXPECT_EQ(m.current_frame, s.current_frame);
 }
 
 class Undo : public ViewModel {
@@ -34,7 +34,7 @@ class Undo : public ViewModel {
         keyed("Box", key_at({{10, 10}, {50, 40}}));
         keyed("Bars", key_at({{100, 100}, {150, 130}, {0, 0}, {0, 0}}));
         model.doc.frames.add(1, 30, key_at({{120, 100}, {170, 130}, {0, 0}, {0, 0}}));
-        model.doc.selected = 1;
+        model.selected = 1;
         model.sync_view();
     }
 };
@@ -137,7 +137,7 @@ TEST_F(Undo, UndoEndsPlaybackFirst) {
     EXPECT_TRUE(model.undo());
     EXPECT_FALSE(model.playing());
     EXPECT_FALSE(host.timer_running);
-    EXPECT_EQ(model.doc.selected, 1);
+    EXPECT_EQ(model.selected, 1);
     EXPECT_EQ(model.selected_shape()->get_width(), 0);
 }
 
@@ -189,12 +189,12 @@ ACTION random_action(std::mt19937& random) {
 
 void take(VIEW_MODEL& m, const ACTION& act, const std::vector<std::string>& names) {
     if (m.doc.shape_count() > 0) {
-        m.doc.selected = act.select % m.doc.shape_count();
+        m.selected = act.select % m.doc.shape_count();
         m.sync_view();
     }
     m.typed_frame(std::to_string(act.frame));
     const FSHAPE* shape = m.selected_shape();
-    const int s = m.doc.selected;
+    const int s = m.selected;
     switch (act.kind) {
         case 0:  // drag a control point
             if (shape && shape->point_count() > 0) {

@@ -21,7 +21,7 @@ std::vector<int> pixel(const IMAGE& picture, int x, int y) {
 TEST_F(ViewModel, StartsEmptyWithTheTemplatesRead) {
     EXPECT_TRUE(report.items.empty());
     EXPECT_EQ(model.doc.shape_count(), 0);
-    EXPECT_EQ(model.doc.selected, 0);
+    EXPECT_EQ(model.selected, 0);
     EXPECT_EQ(model.drag_point, -1);
     EXPECT_FALSE(model.dragging());
     EXPECT_EQ(model.doc.templates.by_name.count("Bars"), 1u);
@@ -47,12 +47,12 @@ TEST(HandleMark, TruncatesEveryCoordinateTowardsZero) {
 TEST_F(ViewModel, HandlesOnlyOnTheSelectedShapesControlPoints) {
     keyed("Box", key_at({{10, 10}, {50, 40}}));
     keyed("Bars", key_at({{100, 100}, {150, 140}, {0.5, 0}, {0.25, 0}}));
-    model.doc.selected = 1;
-    std::vector<HANDLE_MARK> marks = handle_marks(model.doc);
+    model.selected = 1;
+    std::vector<HANDLE_MARK> marks = handle_marks(model.doc, model.selected);
     ASSERT_EQ(marks.size(), 2u);  // two points; the scalar slots get none
     EXPECT_EQ(marks[1].x, 150);
-    model.doc.selected = -1;  // as while playing
-    EXPECT_TRUE(handle_marks(model.doc).empty());
+    model.selected = -1;  // as while playing
+    EXPECT_TRUE(handle_marks(model.doc, model.selected).empty());
 }
 
 TEST_F(ViewModel, PaintsBlackThenShapesInColourAndOpacity) {
@@ -154,17 +154,18 @@ TEST_F(ViewModel, NothingIsDraggedWithoutKeyframesOrWhilePlaying) {
     model.press(100, 100);
     EXPECT_FALSE(model.dragging()) << "a shape gets dragged only once it has a keyframe";
     model.doc.frames.add(0, 0, s.snapshot());
-    model.doc.frames.playing = true;
+    model.animate();
+    ASSERT_TRUE(model.playing());
     model.press(100, 100);
     EXPECT_FALSE(model.dragging());
-    model.doc.frames.playing = false;
+    model.stop();
     model.press(100, 100);
     EXPECT_TRUE(model.dragging());
 }
 
 TEST_F(ViewModel, ReleaseStoresOnlyIntoAKeyframeAtTheCurrentFrame) {
     keyed("Box", key_at({{100, 100}, {150, 150}}));
-    model.doc.current_frame = 5;  // not a keyframe
+    model.current_frame = 5;  // not a keyframe
     model.press(100, 100);
     model.move(40, 40);
     model.release();
@@ -181,7 +182,7 @@ TEST_F(ViewModel, ParameterBarSetsTheParameterAndCommitsIt) {
     EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
     EXPECT_EQ(model.doc.frames.get(0, 0).points[3].x, 0.25);
     EXPECT_EQ(host.redraws, 1);
-    model.doc.selected = -1;
+    model.selected = -1;
     model.param_scroll(1, 500);  // no shape selected: nothing
     EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
 }
@@ -199,7 +200,7 @@ TEST_F(ViewModel, SyncViewRebuildsBarsWhenTheSelectionChanges) {
     model.shape_next();
     EXPECT_EQ(host.builds.back(), std::vector<int>{});
     EXPECT_EQ(model.bar_count, 0);
-    model.doc.selected = -1;
+    model.selected = -1;
     model.sync_view();
     EXPECT_EQ(host.removals, 1);
 }
@@ -211,13 +212,13 @@ TEST_F(ViewModel, ShapeNextCyclesAndRepaints) {
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         model.shape_next();
-        seen.push_back(model.doc.selected);
+        seen.push_back(model.selected);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
     EXPECT_EQ(host.redraws, 4);
-    model.doc.selected = -1;
+    model.selected = -1;
     model.shape_next();
-    EXPECT_EQ(model.doc.selected, 0);
+    EXPECT_EQ(model.selected, 0);
 }
 
 // A template that fails only when drawn is told at start-up, once.
