@@ -154,6 +154,14 @@
         <source>A briefing is being created. Cancel it and close?</source>
         <translation>Ein Briefing wird gerade erstellt. Abbrechen und schließen?</translation>
     </message>
+    <message>
+        <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält keine Formen einer Sequenz; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
+        <translation>Die Vorlage „%1“ der eingefügten Formen fehlt in template.set; nichts wurde eingefügt</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -485,6 +493,18 @@ Statusleiste</translation>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
         <translation>&amp;Wiederholen: %1	Strg-Y</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>A&amp;usschneiden	Strg-X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>K&amp;opieren	Strg-C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Strg-V</translation>
     </message>
 </context>
 <context>

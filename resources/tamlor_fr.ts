@@ -154,6 +154,14 @@
         <source>A briefing is being created. Cancel it and close?</source>
         <translation>Un briefing est en cours de création. L&apos;annuler et fermer ?</translation>
     </message>
+    <message>
+        <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
+        <translation>Le presse-papiers ne contient aucune forme de séquence ; rien n&apos;a été collé</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
+        <translation>Le modèle « %1 » des formes collées n&apos;est pas dans template.set ; rien n&apos;a été collé</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -485,6 +493,18 @@ StatusBar</translation>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
         <translation>&amp;Rétablir : %1	Ctrl-Y</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Couper	Ctrl-X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>C&amp;opier	Ctrl-C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>Co&amp;ller	Ctrl-V</translation>
     </message>
 </context>
 <context>

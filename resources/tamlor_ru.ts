@@ -154,6 +154,14 @@
         <source>A briefing is being created. Cancel it and close?</source>
         <translation>Идёт создание брифинга. Отменить его и закрыть?</translation>
     </message>
+    <message>
+        <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
+        <translation>В буфере обмена нет фигур последовательности; ничего не вставлено</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
+        <translation>Шаблона «%1» вставляемых фигур нет в template.set; ничего не вставлено</translation>
+    </message>
 </context>
 <context>
     <name>CDelDlg</name>
@@ -485,6 +493,18 @@ StatusBar</translation>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
         <translation>&amp;Повторить: %1	Ctrl-Y</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Вырезать	Ctrl-X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>Копи&amp;ровать	Ctrl-C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>Вст&amp;авить	Ctrl-V</translation>
     </message>
 </context>
 <context>
