@@ -103,6 +103,10 @@
         <source>Support: the Tamlor issue tracker</source>
         <translation>Hilfe: der Issue-Tracker von Tamlor</translation>
     </message>
+    <message>
+        <source>Template set: %1</source>
+        <translation>Vorlagensatz: %1</translation>
+    </message>
 </context>
 <context>
     <name>CChildView</name>
@@ -153,6 +157,14 @@
     <message>
         <source>A briefing is being created. Cancel it and close?</source>
         <translation>Ein Briefing wird gerade erstellt. Abbrechen und schließen?</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält keine Formen einer Sequenz; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
+        <translation>Die Vorlage „%1“ der eingefügten Formen fehlt in template.set; nichts wurde eingefügt</translation>
     </message>
 </context>
 <context>
@@ -485,6 +497,46 @@ Statusleiste</translation>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
         <translation>&amp;Wiederholen: %1	Strg-Y</translation>
+    </message>
+    <message>
+        <source>&amp;New sequence	Ctrl+N</source>
+        <translation>&amp;Neue Sequenz	Strg-N</translation>
+    </message>
+    <message>
+        <source>Save sequence &amp;as...	Ctrl+Shift+S</source>
+        <translation>Sequenz speichern &amp;unter...	Strg-Umschalt-S</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Strg-X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>Kop&amp;ieren	Strg-C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Strg-V</translation>
+    </message>
+    <message>
+        <source>&amp;Recent sequences</source>
+        <translation>&amp;Zuletzt verwendete Sequenzen</translation>
+    </message>
+    <message>
+        <source>Templates: %1</source>
+        <translation>Vorlagen: %1</translation>
+    </message>
+    <message>
+        <source>The file no longer exists; it was taken off the recent sequences.</source>
+        <translation>Die Datei existiert nicht mehr; sie wurde aus den zuletzt verwendeten Sequenzen entfernt.</translation>
+    </message>
+    <message>
+        <source>Start a new animation with the same templates</source>
+        <translation>Neue Animation mit denselben Vorlagen beginnen</translation>
+    </message>
+    <message>
+        <source>Save animation to a file of another name</source>
+        <translation>Animation in eine Datei mit anderem Namen speichern</translation>
     </message>
 </context>
 <context>

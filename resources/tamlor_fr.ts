@@ -103,6 +103,10 @@
         <source>Support: the Tamlor issue tracker</source>
         <translation>Assistance : le suivi des tickets de Tamlor</translation>
     </message>
+    <message>
+        <source>Template set: %1</source>
+        <translation>Jeu de modèles : %1</translation>
+    </message>
 </context>
 <context>
     <name>CChildView</name>
@@ -153,6 +157,14 @@
     <message>
         <source>A briefing is being created. Cancel it and close?</source>
         <translation>Un briefing est en cours de création. L&apos;annuler et fermer ?</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
+        <translation>Le presse-papiers ne contient aucune forme d&apos;animation ; rien n&apos;a été collé</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
+        <translation>Le modèle « %1 » des formes collées n&apos;est pas dans template.set ; rien n&apos;a été collé</translation>
     </message>
 </context>
 <context>
@@ -485,6 +497,46 @@ StatusBar</translation>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
         <translation>&amp;Rétablir : %1	Ctrl-Y</translation>
+    </message>
+    <message>
+        <source>&amp;New sequence	Ctrl+N</source>
+        <translation>&amp;Nouvelle animation	Ctrl-N</translation>
+    </message>
+    <message>
+        <source>Save sequence &amp;as...	Ctrl+Shift+S</source>
+        <translation>Enregistrer l&apos;animation s&amp;ous...	Ctrl-Maj-S</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cou&amp;per	Ctrl-X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>&amp;Copier	Ctrl-C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl-V</translation>
+    </message>
+    <message>
+        <source>&amp;Recent sequences</source>
+        <translation>Animations &amp;récentes</translation>
+    </message>
+    <message>
+        <source>Templates: %1</source>
+        <translation>Modèles : %1</translation>
+    </message>
+    <message>
+        <source>The file no longer exists; it was taken off the recent sequences.</source>
+        <translation>Le fichier n&apos;existe plus ; il a été retiré des animations récentes.</translation>
+    </message>
+    <message>
+        <source>Start a new animation with the same templates</source>
+        <translation>Commencer une nouvelle animation avec les mêmes modèles</translation>
+    </message>
+    <message>
+        <source>Save animation to a file of another name</source>
+        <translation>Enregistrer l&apos;animation dans un fichier d&apos;un autre nom</translation>
     </message>
 </context>
 <context>

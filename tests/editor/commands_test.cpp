@@ -1,6 +1,7 @@
 // The editor's commands driven through the main window: menus, keys and
 // tool-bar buttons open the real dialogs, which the test answers.
 #include <qpa/qwindowsysteminterface.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <sys/stat.h>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -294,7 +294,7 @@ class CommandsTest : public QObject {
         e.add_key(50, key_at({{1, 1}, {2, 2}}));
         QString asked;
         QVERIFY(answer<QFileDialog>(
-            [&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+            [&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
             [&](QFileDialog& d) {
                 QVERIFY(answer<QMessageBox>(
                     [&] { choose_file(d, target + ".kfs"); },
@@ -307,7 +307,7 @@ class CommandsTest : public QObject {
         // A save that cannot be written names the file and keeps the changes
         // counted as unsaved (a folder that is a file fails even for root).
         e.add_key(60, key_at({{1, 1}, {2, 2}}));
-        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
                                     [&](QFileDialog& d) {
                                         d.setOption(QFileDialog::DontConfirmOverwrite);
                                         choose_file(d, target + ".kfs/inside.kfs");
@@ -334,7 +334,7 @@ class CommandsTest : public QObject {
         QVERIFY(e.doc.frames.contains(0, 50));
         QVERIFY(!e.view.has_unsaved_changes());
         const QString copy = QString::fromStdString(e.folder.file("copy.kfs"));
-        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
                                     [&](QFileDialog& d) { choose_file(d, copy); }));
         QCOMPARE(read_file(e.folder.file("copy.kfs")), second);
     }
@@ -386,10 +386,9 @@ class CommandsTest : public QObject {
         const std::string text = sequence_text(e.doc);
         QString asked;
         DialogWatch<QFileDialog> no_dialog([](QFileDialog& d) { d.reject(); });
-        QVERIFY(answer<QMessageBox>([&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
-                                    [&](QMessageBox& box) {
-                                        press(box, QMessageBox::Cancel, &asked);
-                                    }));
+        QVERIFY(answer<QMessageBox>(
+            [&] { e.trigger(ID_FILE_LOAD_SEQUENCE); },
+            [&](QMessageBox& box) { press(box, QMessageBox::Cancel, &asked); }));
         QCOMPARE(asked, QString("The animation has changes that are not saved. Save them?"));
         QVERIFY(!no_dialog.fired());
         QCOMPARE(sequence_text(e.doc), text);
