@@ -3,9 +3,12 @@
 # would: add a shape and a keyframe, drag it, save, undo, redo, save in place
 # without a dialog, exit; then the written sequence is checked.
 #   sh editor_session.sh BIN_DIR [SOURCE_DIR]
-BIN="$1/tamlor"
-SRC="${2:-$(dirname "$0")/../..}"
+BIN="$(cd "$1" && pwd)/tamlor"
+SRC="$(cd "${2:-$(dirname "$0")/../..}" && pwd)"
 STEP=20  # seconds any one step may take on a loaded machine
+# The system's D-Bus library keeps memory to the end, which a sanitized build
+# would count as a leak, as the other acceptance scripts do.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 for tool in Xvfb xdotool timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -73,8 +76,15 @@ xdo() {
 # Waits for a window whose title matches, and gives it the keyboard.
 window=""
 focus_main() {
-    window=$(timeout "$STEP" xdotool search --sync --onlyvisible --name "briefing animation" |
-        head -n 1)
+    # Polled: --sync stumbles over windows the toolkit makes and drops.
+    i=0
+    window=""
+    while [ -z "$window" ] && [ "$i" -lt "$((STEP * 10))" ]; do
+        window=$(timeout 2 xdotool search --onlyvisible --name "briefing animation" 2>/dev/null |
+            head -n 1)
+        [ -n "$window" ] || sleep 0.1
+        i=$((i + 1))
+    done
     [ -n "$window" ] || fail "the editor's window did not show"
     xdo windowfocus --sync "$window"
 }
@@ -82,7 +92,8 @@ focus_main() {
 focus_dialog() {
     i=0
     while [ "$i" -lt "$((STEP * 10))" ]; do
-        top=$(timeout 2 xdotool search --onlyvisible --name "." 2>/dev/null | tail -n 1)
+        top=$(timeout 2 xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$window" |
+            tail -n 1)
         if [ -n "$top" ] && [ "$top" != "$window" ]; then
             xdo windowfocus --sync "$top"
             return
@@ -140,7 +151,7 @@ rm "$tmp/work/session.kfs"
 xdo key ctrl+s
 settle
 # In place: no dialog came up, the file is back.
-[ "$(timeout 2 xdotool search --onlyvisible --name "." | tail -n 1)" = "$window" ] ||
+[ -z "$(timeout 2 xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$window")" ] ||
     fail "the second Ctrl+S showed a dialog"
 i=0
 while [ ! -f "$tmp/work/session.kfs" ] && [ "$i" -lt "$((STEP * 10))" ]; do
