@@ -1,6 +1,7 @@
 #include "editor/child_view.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,11 +32,14 @@ const char kControlIdProperty[] = "control_id";  // its control identifier
 
 }  // namespace
 
-CChildView::CChildView(QWidget* parent, REPORT* messages, bool batch)
+CChildView::CChildView(QWidget* parent, REPORT* messages, const QString& template_path,
+                       const QString& strings_path, bool batch)
     : QWidget(parent),
       own_messages_(messages ? nullptr : std::make_unique<MessageBoxReport>(this)),
       messages_(messages ? *messages : *own_messages_),
-      model_(*this, startup_reports_) {
+      template_path_(template_path),
+      model_(*this, startup_reports_, QFile::encodeName(template_path).toStdString(),
+             QFile::encodeName(strings_path).toStdString()) {
     // Paint covers every pixel, so nothing is erased first (no flicker).
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -51,7 +55,8 @@ CChildView::~CChildView() = default;
 
 void CChildView::show_startup_reports(bool batch) {
     if (!batch) {
-        for (REPORT_ITEM& item : template_trial_problems(model_.doc.templates, "template.set"))
+        for (REPORT_ITEM& item :
+             template_trial_problems(model_.doc.templates, template_path_.toStdString()))
             startup_reports_.items.push_back(std::move(item));
     }
     messages_.report_all(startup_reports_.items);

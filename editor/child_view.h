@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/report.h"
+#include "editor/logic/current_file.h"
 #include "editor/logic/view_host.h"
 #include "editor/logic/view_model.h"
 
@@ -23,15 +24,19 @@ class CChildView : public QWidget, public VIEW_HOST {
     Q_OBJECT
 
   public:
-    // Reads template.set and strlng.ini from the current folder; problems go
-    // to messages (message boxes when null), the start-up ones once the
-    // document is built.
-    // With batch true (the editor renders a batch file and ends), templates
-    // are not tried at start-up: the render reports what it meets.
-    explicit CChildView(QWidget* parent = nullptr, REPORT* messages = nullptr, bool batch = false);
+    // Reads the template and string files (by default template.set and
+    // strlng.ini in the current folder); problems go to messages (message
+    // boxes when null), the start-up ones once the document is built.  With
+    // batch true (the editor renders a batch file and ends), templates are
+    // not tried at start-up: the render reports what it meets.
+    explicit CChildView(QWidget* parent = nullptr, REPORT* messages = nullptr,
+                        const QString& template_path = QStringLiteral("template.set"),
+                        const QString& strings_path = QStringLiteral("strlng.ini"),
+                        bool batch = false);
     ~CChildView() override;
 
     VIEW_MODEL& model() { return model_; }
+    REPORT& messages() { return messages_; }
     SEQUENCE_DOCUMENT& document() { return model_.doc; }
 
     // Runs after the window is built: with a batch file, renders every
@@ -53,9 +58,12 @@ class CChildView : public QWidget, public VIEW_HOST {
     RenderDlg* briefing_dialog() const { return briefing_dialog_; }
     const QTimer& playback_timer() const { return playback_timer_; }
 
-    // Asks for a file name and saves the sequence; false when cancelled or
-    // the file could not be written.
-    bool save_sequence();
+    // Saves the sequence: into the current file without a dialog once there
+    // is one, otherwise (and always with save_as) asking for a name; false
+    // when cancelled or the file could not be written.
+    bool save_sequence(bool save_as = false);
+    // The sequence file loaded or last saved; empty when none.
+    QString current_file() const;
     // Whether the keyframes changed since the last save or load.
     bool has_unsaved_changes() { return model_.unsaved_changes(); }
     // Before the document is replaced or the editor closes: with unsaved
@@ -65,6 +73,8 @@ class CChildView : public QWidget, public VIEW_HOST {
     bool settle_unsaved_work();
     // Loads a sequence file after settling unsaved work; problems in one box.
     void open_sequence(const QString& path);
+    // Empties the shapes and keyframes after settling unsaved work.
+    void new_sequence();
     // Closing while a briefing renders: asks whether to cancel it.  True when
     // no render runs; false otherwise (on yes the render is cancelled and
     // the window closes once it has stopped).
@@ -90,6 +100,8 @@ class CChildView : public QWidget, public VIEW_HOST {
     // A command, a drag or a bar may have taken a step: what Undo and Redo
     // offer and the unsaved mark may have changed.
     void history_changed();
+    // The current file changed (empty: none): loaded, saved or new.
+    void current_file_changed(const QString& path);
 
   protected:
     bool event(QEvent* event) override;
@@ -115,6 +127,10 @@ class CChildView : public QWidget, public VIEW_HOST {
     void on_move_keyframe();
     void on_dialog_editor();
     void on_load_sequence();
+    // Loads path in place of the document; the current file follows.
+    void take_sequence(const QString& path);
+    // The save dialog, offering the given name.
+    ASK_SAVE_NAME ask_save_name();
     void on_create_briefing();
     void render_briefing_files(const QString& folder, int p1, int p2, int p3);
     void show_trouble();
@@ -128,7 +144,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     std::unique_ptr<REPORT> own_messages_;
     REPORT& messages_;
     COLLECTING_REPORT startup_reports_;  // gathered while the document is built
+    QString template_path_;
     VIEW_MODEL model_;
+    CURRENT_FILE current_file_{model_};
     std::map<int, std::function<void()>> handlers_;
     std::vector<QScrollBar*> param_bars_;
     QString paint_problems_;

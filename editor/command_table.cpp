@@ -6,8 +6,12 @@
 
 const std::vector<COMMAND_ENTRY>& command_entries() {
     static const std::vector<COMMAND_ENTRY> entries = {
+        {ID_FILE_NEW_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "&New sequence\tCtrl+N"), nullptr,
+         false},
         {ID_FILE_SAVE_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "&Save sequence\tCtrl+S"), nullptr,
          false},
+        {ID_FILE_SAVE_SEQUENCE_AS,
+         QT_TRANSLATE_NOOP("CMainFrame", "Save sequence &as...\tCtrl+Shift+S"), nullptr, false},
         {ID_FILE_LOAD_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "&Load sequence\tCtrl+L"), nullptr,
          false},
         {ID_FILE_LOAD_BACKGROUND, QT_TRANSLATE_NOOP("CMainFrame", "&Load background"), nullptr,
@@ -56,8 +60,8 @@ const std::vector<COMMAND_ENTRY>& command_entries() {
 const std::vector<MENU_ENTRY>& menu_entries() {
     static const std::vector<MENU_ENTRY> menus = {
         {QT_TRANSLATE_NOOP("CMainFrame", "&File"),
-         {ID_FILE_SAVE_SEQUENCE, ID_FILE_LOAD_SEQUENCE, 0, ID_FILE_LOAD_BACKGROUND, 0,
-          ID_APP_EXIT}},
+         {ID_FILE_NEW_SEQUENCE, ID_FILE_SAVE_SEQUENCE, ID_FILE_SAVE_SEQUENCE_AS,
+          ID_FILE_LOAD_SEQUENCE, ID_FILE_RECENT_MENU, 0, ID_FILE_LOAD_BACKGROUND, 0, ID_APP_EXIT}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"),
          {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
           ID_EDIT_ADD_FORM, ID_EDIT_DELETE_FORM, 0, ID_EDIT_COPY_FORM}},
@@ -78,6 +82,8 @@ const std::vector<ACCELERATOR>& accelerators() {
         {Qt::ALT | Qt::Key_E, ID_VIEW_DIALOG_EDITOR},
         {Qt::CTRL | Qt::Key_L, ID_FILE_LOAD_SEQUENCE},
         {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE_SEQUENCE},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, ID_FILE_SAVE_SEQUENCE_AS},
+        {Qt::CTRL | Qt::Key_N, ID_FILE_NEW_SEQUENCE},
         {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
         {Qt::KeypadModifier | Qt::Key_Plus, ID_ANIMATION_ADD_KEYFRAME},
         {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},

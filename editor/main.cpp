@@ -11,12 +11,16 @@
 namespace {
 
 const char kHelp[] =
-    "Usage: tamlor [BATCHFILE]\n"
+    "Usage: tamlor [FILE.kfs | BATCHFILE]\n"
     "\n"
     "Without arguments, opens the editor: place shapes made from the templates\n"
     "of template.set over a background map, drag their control points, set\n"
     "width, colour and opacity, store keyframes and play the animation back.\n"
-    "template.set and strlng.ini are read from the current directory.\n"
+    "With a sequence file (a name ending in .kfs) the editor opens on it.\n"
+    "template.set and strlng.ini are read from the current directory when it\n"
+    "has a template.set, else from the sequence file's directory when it has\n"
+    "one, else the installed sample set is used; the status bar names the set\n"
+    "at start-up and Help > About shows it.\n"
     "\n"
     "In the view: drag a handle (white circle) to move that control point, drag\n"
     "anywhere else to move the whole selected shape (only once the shape has a\n"
@@ -24,10 +28,13 @@ const char kHelp[] =
     "the next shape, Insert and Delete add and remove shapes, keypad + and - add\n"
     "and delete keyframes, Page Up / Page Down step between them, Space plays the\n"
     "animation and Escape stops it, Alt+E shows the keyframe editor.  The File\n"
-    "menu saves and loads sequences (.kfs) and loads a background map; Animation >\n"
-    "Create briefing renders the briefing files.\n"
+    "menu starts, saves and loads sequences (.kfs; Save writes the current file\n"
+    "again, Save as asks for a name, Recent sequences lists the last eight) and\n"
+    "loads a background map; a .kfs file or a picture dropped on the window is\n"
+    "loaded too.  Animation > Create briefing renders the briefing files.\n"
     "\n"
-    "With BATCHFILE, renders every sequence it names into briefing files, exactly\n"
+    "With BATCHFILE (any name not ending in .kfs), renders every sequence it names into briefing "
+    "files, exactly\n"
     "as tamlor-batch does (see tamlor-batch --help for the format), printing the\n"
     "progress on standard output and showing problems in message boxes, then\n"
     "ends without showing the editor.  The exit status is then 0 when every line\n"
@@ -59,11 +66,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     CTamlorApp app(argc, argv);
-    // Whatever follows the program's name is the batch file's path.
+    // Whatever follows the program's name is one path: a sequence to open
+    // when it ends in .kfs, otherwise a batch file.
     QStringList words = app.arguments().mid(1);
-    const QString batch_file = words.join(' ');
+    const QString path = words.join(' ');
+    const bool sequence =
+        path.endsWith(QStringLiteral(".kfs"), Qt::CaseInsensitive) && !path.startsWith('-');
+    const QString batch_file = sequence ? QString() : path;
     try {
-        CMainFrame& frame = app.init_instance(batch_file);
+        CMainFrame& frame = app.init_instance(batch_file, sequence ? path : QString());
         if (!batch_file.isEmpty()) return frame.batch_status();
         return app.exec();
     } catch (const std::bad_alloc&) {

@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -17,11 +22,23 @@
 #include "editor/dialogs/edit_dlg.h"
 #include "editor/keyboard_indicators.h"
 #include "editor/logic/command_ids.h"
+#include "editor/recent_files.h"
 #include "editor/string_table.h"
 
-CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
-    : view_(new CChildView(this, messages, !batch_file.isEmpty())) {
-    setWindowTitle(load_string(IDS_MAIN_TITLE) + QStringLiteral("[*]"));
+namespace {
+
+QString data_file(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages, const QString& data_folder)
+    : template_path_(QFileInfo(data_file(data_folder, "template.set")).absoluteFilePath()),
+      view_(new CChildView(this, messages, data_file(data_folder, "template.set"),
+                           data_file(data_folder, "strlng.ini"), !batch_file.isEmpty())) {
+    update_title(QString());
+    setAcceptDrops(true);
     setWindowIcon(QIcon(":/icons/app.png"));
     setCentralWidget(view_);
     create_actions();
@@ -32,6 +49,11 @@ CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages)
     view_->setFocus();
     resize(800, 520);
     connect(view_, &CChildView::history_changed, this, &CMainFrame::update_history_actions);
+    connect(view_, &CChildView::current_file_changed, this, [this](const QString& file) {
+        update_title(file);
+        if (!file.isEmpty()) fill_recent_menu(remember_recent_file(file));
+        update_history_actions();
+    });
     update_history_actions();
     batch_status_ = view_->on_create(batch_file);
     if (batch_status_ >= 0) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -98,7 +120,10 @@ void CMainFrame::create_menus() {
     for (const MENU_ENTRY& entry : menu_entries()) {
         QMenu* menu = menuBar()->addMenu(tr(entry.title));
         for (int id : entry.ids) {
-            if (id == 0) {
+            if (id == ID_FILE_RECENT_MENU) {
+                recent_menu_ = menu->addMenu(tr("&Recent sequences"));
+                fill_recent_menu(load_recent_files());
+            } else if (id == 0) {
                 menu->addSeparator();
             } else {
                 menu->addAction(action(id));
@@ -131,7 +156,8 @@ void CMainFrame::create_tool_bar() {
 }
 
 void CMainFrame::create_status_bar() {
-    statusBar()->showMessage(load_string(IDS_IDLE_MESSAGE));
+    // Said once: which set the shapes come from, when several could.
+    statusBar()->showMessage(tr("Templates: %1").arg(QDir::toNativeSeparators(template_path_)));
     for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
     action(ID_VIEW_STATUS_BAR)->setChecked(true);
     connect(view_, &CChildView::status_message, this,
@@ -194,7 +220,7 @@ bool CMainFrame::on_command(int id) {
             close();
             return true;
         case ID_APP_ABOUT:  // the application's command
-            CAboutDlg(this).exec();
+            CAboutDlg(this, template_path_).exec();
             return true;
         case ID_VIEW_TOOLBAR:
             tool_bar_->setHidden(!tool_bar_->isHidden());
@@ -239,4 +265,75 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::focusInEvent(QFocusEvent* event) {
     QMainWindow::focusInEvent(event);
     view_->setFocus();
+}
+
+void CMainFrame::update_title(const QString& file) {
+    setWindowFilePath(file);
+    // An own title wins over the file path, so the name is put in by hand.
+    const QString title = load_string(IDS_MAIN_TITLE);
+    setWindowTitle(file.isEmpty()
+                       ? title + QStringLiteral("[*]")
+                       : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + title.trimmed());
+}
+
+void CMainFrame::fill_recent_menu(const QStringList& files) {
+    if (!recent_menu_) return;
+    recent_menu_->clear();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        // "&&" keeps an "&" in a name from becoming a mnemonic.
+        QString label = QDir::toNativeSeparators(path);
+        label.replace('&', QStringLiteral("&&"));
+        QAction* item = recent_menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
+        connect(item, &QAction::triggered, this, [this, path] { open_recent(path); });
+    }
+    recent_menu_->setEnabled(!files.isEmpty());
+}
+
+void CMainFrame::open_recent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        fill_recent_menu(forget_recent_file(path));
+        view_->messages().report(
+            QFile::encodeName(path).toStdString(), 0,
+            tr("The file no longer exists; it was taken off the recent sequences.").toStdString());
+        return;
+    }
+    view_->open_sequence(path);
+}
+
+namespace {
+
+// The first local file a drag carries, empty when none.
+QString dragged_file(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return QString();
+}
+
+bool is_sequence_file(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("kfs"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (batch_status_ < 0 && !view_->rendering() && !dragged_file(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = dragged_file(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    open_dropped(path);
+}
+
+void CMainFrame::open_dropped(const QString& path) {
+    if (is_sequence_file(path)) {
+        view_->open_sequence(path);
+    } else {
+        view_->load_background(path);
+    }
+    update_history_actions();
 }

@@ -9,6 +9,7 @@
 class CChildView;
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 // The top-level window: menu bar, accelerators, tool bar, status bar and the
@@ -20,13 +21,25 @@ class CMainFrame : public QMainWindow {
   public:
     // With a batch file the view renders it while the window is built and the
     // window asks to close; batch_status() then tells how it went.
-    explicit CMainFrame(const QString& batch_file = QString(), REPORT* messages = nullptr);
+    // template.set and strlng.ini are read from data_folder (empty: the
+    // current folder).
+    explicit CMainFrame(const QString& batch_file = QString(), REPORT* messages = nullptr,
+                        const QString& data_folder = QString());
 
     CChildView* view() const { return view_; }
     QToolBar* tool_bar() const { return tool_bar_; }
     // The action that carries the command id, null when there is none.
     QAction* action(int id) const;
     int batch_status() const { return batch_status_; }
+    // The template set in use, as an absolute path.
+    const QString& template_path() const { return template_path_; }
+    QMenu* recent_menu() const { return recent_menu_; }
+    // Opens a sequence from File > Recent sequences: a file that has gone is
+    // taken off the list, and the author told.
+    void open_recent(const QString& path);
+    // What a file dropped on the window does: a .kfs file is loaded after
+    // settling unsaved work, anything else is tried as the background.
+    void open_dropped(const QString& path);
 
     // Sends the command along the route; false when nothing handles it.
     bool route_command(int id);
@@ -38,6 +51,10 @@ class CMainFrame : public QMainWindow {
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A sequence file dropped on the window is loaded; a picture becomes the
+    // background.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void create_actions();
@@ -45,8 +62,13 @@ class CMainFrame : public QMainWindow {
     void create_tool_bar();
     void create_status_bar();
     bool on_command(int id);
+    // The title names the current file, if any, before the editor's name.
+    void update_title(const QString& file);
+    void fill_recent_menu(const QStringList& files);
 
+    QString template_path_;
     CChildView* view_;
+    QMenu* recent_menu_ = nullptr;
     QToolBar* tool_bar_ = nullptr;
     std::map<int, QAction*> actions_;
     QString paint_problems_;

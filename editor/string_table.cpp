@@ -21,6 +21,8 @@ const STRING_ENTRY kStrings[] = {
     {IDS_BAD_BATCH_LINE, QT_TRANSLATE_NOOP("CMainFrame", "Bad batchfile line:\n%s")},
     {ID_FILE_SAVE_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "Save animation to file")},
     {ID_FILE_LOAD_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "Download animation from file")},
+    {ID_FILE_NEW_SEQUENCE, QT_TRANSLATE_NOOP("CMainFrame", "Start a new animation with the same templates")},
+    {ID_FILE_SAVE_SEQUENCE_AS, QT_TRANSLATE_NOOP("CMainFrame", "Save animation to a file of another name")},
     {IDS_APP_TITLE, QT_TRANSLATE_NOOP("CMainFrame", "   Multilingual editor briefing animation")},
     {IDS_IDLE_MESSAGE, QT_TRANSLATE_NOOP("CMainFrame", "Ready")},
     {57632, QT_TRANSLATE_NOOP("CMainFrame", "Erase the selection\nErase")},

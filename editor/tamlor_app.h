@@ -15,9 +15,10 @@ class CTamlorApp : public QApplication {
 
     static CTamlorApp* instance();
 
-    // Builds the main window.  Without a batch file it is shown; with one the
-    // batch runs while the window is built, and the window stays hidden.
-    CMainFrame& init_instance(const QString& batch_file);
+    // Builds the main window.  Without a batch file it is shown, opening
+    // sequence_file when one is named; with one the batch runs while the
+    // window is built, and the window stays hidden.
+    CMainFrame& init_instance(const QString& batch_file, const QString& sequence_file = QString());
     CMainFrame* main_frame() const { return frame_.get(); }
 
   private:

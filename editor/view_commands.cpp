@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "animation/sequence_file.h"
 #include "editor/child_view.h"
 #include "editor/dialogs/edit_dlg.h"
 #include "editor/dialogs/keyframe_dialogs.h"
@@ -49,7 +50,9 @@ int from_qcolor(const QColor& colour) {
 }  // namespace
 
 void CChildView::register_commands() {
+    handlers_[ID_FILE_NEW_SEQUENCE] = [this] { new_sequence(); };
     handlers_[ID_FILE_SAVE_SEQUENCE] = [this] { save_sequence(); };
+    handlers_[ID_FILE_SAVE_SEQUENCE_AS] = [this] { save_sequence(true); };
     handlers_[ID_FILE_LOAD_SEQUENCE] = [this] { on_load_sequence(); };
     handlers_[ID_FILE_LOAD_BACKGROUND] = [this] { on_load_background(); };
     handlers_[ID_EDIT_UNDO] = [this] { model_.undo(); };
@@ -213,25 +216,60 @@ QString CChildView::sequence_filter() {
     return QString::fromStdString(model_.doc.strings.lookup("FILETYPE_ID")) + " (*.kfs)";
 }
 
-bool CChildView::save_sequence() {
-    QFileDialog dialog(this, QString(), QString(), sequence_filter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix("kfs");  // asks before replacing an existing file
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return model_.save_sequence(file_path(dialog.selectedFiles().constFirst()));
+ASK_SAVE_NAME CChildView::ask_save_name() {
+    return [this](const std::string& preset) -> std::optional<std::string> {
+        QFileDialog dialog(this, QString(), QString(), sequence_filter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix("kfs");  // asks before replacing an existing file
+        if (!preset.empty()) dialog.selectFile(QFile::decodeName(preset.c_str()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return file_path(dialog.selectedFiles().constFirst());
+    };
+}
+
+bool CChildView::save_sequence(bool save_as) {
+    const bool saved = current_file_.save(save_as, ask_save_name());
+    if (saved) Q_EMIT current_file_changed(current_file());
+    return saved;
+}
+
+QString CChildView::current_file() const {
+    return QFile::decodeName(current_file_.path().c_str());
 }
 
 bool CChildView::settle_unsaved_work() {
-    if (!has_unsaved_changes()) return true;
     model_.stop();  // the question is about a still picture
-    QMessageBox question(QMessageBox::Question, window()->windowTitle(),
-                         tr("The animation has changes that are not saved. Save them?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.setDefaultButton(QMessageBox::Save);
-    const int answer = question.exec();
-    if (answer == QMessageBox::Cancel) return false;
-    return answer == QMessageBox::Discard || save_sequence();
+    const auto ask_unsaved = [this] {
+        QMessageBox question(QMessageBox::Question, window()->windowTitle(),
+                             tr("The animation has changes that are not saved. Save them?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Save);
+        switch (question.exec()) {
+            case QMessageBox::Save:
+                return UNSAVED_ANSWER::save;
+            case QMessageBox::Discard:
+                return UNSAVED_ANSWER::discard;
+            default:
+                return UNSAVED_ANSWER::cancel;
+        }
+    };
+    const bool had_unsaved_work = has_unsaved_changes();
+    const bool go_on = current_file_.settle(ask_unsaved, ask_save_name());
+    if (had_unsaved_work && !has_unsaved_changes()) Q_EMIT current_file_changed(current_file());
+    return go_on;
+}
+
+void CChildView::new_sequence() {
+    if (!settle_unsaved_work()) return;
+    current_file_.clear();
+    Q_EMIT current_file_changed(QString());
+}
+
+void CChildView::take_sequence(const QString& path) {
+    current_file_.load(file_path(path));
+    if (model_.last_read != SEQUENCE_READ::refused) Q_EMIT current_file_changed(current_file());
 }
 
 void CChildView::on_load_sequence() {
@@ -243,12 +281,13 @@ void CChildView::on_load_sequence() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("kfs");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    model_.load_sequence(file_path(dialog.selectedFiles().constFirst()));
+    take_sequence(dialog.selectedFiles().constFirst());
 }
 
 void CChildView::open_sequence(const QString& path) {
+    model_.stop();
     if (!settle_unsaved_work()) return;
-    model_.load_sequence(file_path(path));
+    take_sequence(path);
 }
 
 void CChildView::on_create_briefing() {

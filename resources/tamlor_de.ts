@@ -103,6 +103,10 @@
         <source>Support: the Tamlor issue tracker</source>
         <translation>Hilfe: der Issue-Tracker von Tamlor</translation>
     </message>
+    <message>
+        <source>Template set: %1</source>
+        <translation>Vorlagensatz: %1</translation>
+    </message>
 </context>
 <context>
     <name>CChildView</name>
@@ -495,16 +499,44 @@ Statusleiste</translation>
         <translation>&amp;Wiederholen: %1	Strg-Y</translation>
     </message>
     <message>
+        <source>&amp;New sequence	Ctrl+N</source>
+        <translation>&amp;Neue Sequenz	Strg-N</translation>
+    </message>
+    <message>
+        <source>Save sequence &amp;as...	Ctrl+Shift+S</source>
+        <translation>Sequenz speichern &amp;unter...	Strg-Umschalt-S</translation>
+    </message>
+    <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation>A&amp;usschneiden	Strg-X</translation>
+        <translation>&amp;Ausschneiden	Strg-X</translation>
     </message>
     <message>
         <source>C&amp;opy	Ctrl+C</source>
-        <translation>K&amp;opieren	Strg-C</translation>
+        <translation>Kop&amp;ieren	Strg-C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
         <translation>&amp;Einfügen	Strg-V</translation>
+    </message>
+    <message>
+        <source>&amp;Recent sequences</source>
+        <translation>&amp;Zuletzt verwendete Sequenzen</translation>
+    </message>
+    <message>
+        <source>Templates: %1</source>
+        <translation>Vorlagen: %1</translation>
+    </message>
+    <message>
+        <source>The file no longer exists; it was taken off the recent sequences.</source>
+        <translation>Die Datei existiert nicht mehr; sie wurde aus den zuletzt verwendeten Sequenzen entfernt.</translation>
+    </message>
+    <message>
+        <source>Start a new animation with the same templates</source>
+        <translation>Neue Animation mit denselben Vorlagen beginnen</translation>
+    </message>
+    <message>
+        <source>Save animation to a file of another name</source>
+        <translation>Animation in eine Datei mit anderem Namen speichern</translation>
     </message>
 </context>
 <context>

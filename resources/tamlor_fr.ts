@@ -103,6 +103,10 @@
         <source>Support: the Tamlor issue tracker</source>
         <translation>Assistance : le suivi des tickets de Tamlor</translation>
     </message>
+    <message>
+        <source>Template set: %1</source>
+        <translation>Jeu de modèles : %1</translation>
+    </message>
 </context>
 <context>
     <name>CChildView</name>
@@ -156,7 +160,7 @@
     </message>
     <message>
         <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
-        <translation>Le presse-papiers ne contient aucune forme de séquence ; rien n&apos;a été collé</translation>
+        <translation>Le presse-papiers ne contient aucune forme d&apos;animation ; rien n&apos;a été collé</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
@@ -495,16 +499,44 @@ StatusBar</translation>
         <translation>&amp;Rétablir : %1	Ctrl-Y</translation>
     </message>
     <message>
+        <source>&amp;New sequence	Ctrl+N</source>
+        <translation>&amp;Nouvelle animation	Ctrl-N</translation>
+    </message>
+    <message>
+        <source>Save sequence &amp;as...	Ctrl+Shift+S</source>
+        <translation>Enregistrer l&apos;animation s&amp;ous...	Ctrl-Maj-S</translation>
+    </message>
+    <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Couper	Ctrl-X</translation>
+        <translation>Cou&amp;per	Ctrl-X</translation>
     </message>
     <message>
         <source>C&amp;opy	Ctrl+C</source>
-        <translation>C&amp;opier	Ctrl-C</translation>
+        <translation>&amp;Copier	Ctrl-C</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation>Co&amp;ller	Ctrl-V</translation>
+        <translation>C&amp;oller	Ctrl-V</translation>
+    </message>
+    <message>
+        <source>&amp;Recent sequences</source>
+        <translation>Animations &amp;récentes</translation>
+    </message>
+    <message>
+        <source>Templates: %1</source>
+        <translation>Modèles : %1</translation>
+    </message>
+    <message>
+        <source>The file no longer exists; it was taken off the recent sequences.</source>
+        <translation>Le fichier n&apos;existe plus ; il a été retiré des animations récentes.</translation>
+    </message>
+    <message>
+        <source>Start a new animation with the same templates</source>
+        <translation>Commencer une nouvelle animation avec les mêmes modèles</translation>
+    </message>
+    <message>
+        <source>Save animation to a file of another name</source>
+        <translation>Enregistrer l&apos;animation dans un fichier d&apos;un autre nom</translation>
     </message>
 </context>
 <context>

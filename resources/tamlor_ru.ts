@@ -103,6 +103,10 @@
         <source>Support: the Tamlor issue tracker</source>
         <translation>Поддержка: система учёта задач Tamlor</translation>
     </message>
+    <message>
+        <source>Template set: %1</source>
+        <translation>Набор шаблонов: %1</translation>
+    </message>
 </context>
 <context>
     <name>CChildView</name>
@@ -156,7 +160,7 @@
     </message>
     <message>
         <source>The clipboard holds no shapes of a sequence; nothing was pasted</source>
-        <translation>В буфере обмена нет фигур последовательности; ничего не вставлено</translation>
+        <translation>В буфере обмена нет фигур анимации; ничего не вставлено</translation>
     </message>
     <message>
         <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
@@ -495,6 +499,14 @@ StatusBar</translation>
         <translation>&amp;Повторить: %1	Ctrl-Y</translation>
     </message>
     <message>
+        <source>&amp;New sequence	Ctrl+N</source>
+        <translation>&amp;Новая анимация	Ctrl-N</translation>
+    </message>
+    <message>
+        <source>Save sequence &amp;as...	Ctrl+Shift+S</source>
+        <translation>Сохранить анимацию &amp;как...	Ctrl-Shift-S</translation>
+    </message>
+    <message>
         <source>Cu&amp;t	Ctrl+X</source>
         <translation>&amp;Вырезать	Ctrl-X</translation>
     </message>
@@ -505,6 +517,26 @@ StatusBar</translation>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
         <translation>Вст&amp;авить	Ctrl-V</translation>
+    </message>
+    <message>
+        <source>&amp;Recent sequences</source>
+        <translation>&amp;Последние анимации</translation>
+    </message>
+    <message>
+        <source>Templates: %1</source>
+        <translation>Шаблоны: %1</translation>
+    </message>
+    <message>
+        <source>The file no longer exists; it was taken off the recent sequences.</source>
+        <translation>Файл больше не существует; он убран из последних анимаций.</translation>
+    </message>
+    <message>
+        <source>Start a new animation with the same templates</source>
+        <translation>Начать новую анимацию с теми же шаблонами</translation>
+    </message>
+    <message>
+        <source>Save animation to a file of another name</source>
+        <translation>Сохранить анимацию в файл с другим именем</translation>
     </message>
 </context>
 <context>

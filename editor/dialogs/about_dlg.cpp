@@ -1,6 +1,7 @@
 #include "editor/dialogs/about_dlg.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -17,7 +18,7 @@ const char kAppIcon[] = ":/icons/app.png";
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent, const QString& template_path) : QDialog(parent) {
     setWindowTitle(tr("       About the program"));
     const DialogUnits units(font());
     QBoxLayout* outer = dialog_layout(*this, units);
@@ -48,6 +49,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
                                 tr("Support: the Tamlor issue tracker")}) {
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignHCenter);
+        outer->addWidget(label);
+    }
+    if (!template_path.isEmpty()) {
+        auto* label =
+            new QLabel(tr("Template set: %1").arg(QDir::toNativeSeparators(template_path)), this);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
         outer->addWidget(label);
     }
     fix_dialog_size(*this, units, 235, 77);

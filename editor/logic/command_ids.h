@@ -24,6 +24,10 @@ enum COMMAND_ID : int {
     ID_EDIT_COPY_FORM = 32802,
     ID_ANIMATION_CREATE_BRIEFING = 32803,
     ID_SHAPE_ALPHA = 32804,
+    ID_FILE_NEW_SEQUENCE = 32805,
+    ID_FILE_SAVE_SEQUENCE_AS = 32806,
+    // Where the File menu holds the recent sequences' submenu: no command.
+    ID_FILE_RECENT_MENU = 32807,
 
     // The windowing toolkit's own commands, at their customary numbers.
     ID_FILE_PRINT = 57607,

@@ -15,6 +15,7 @@ bool VIEW_MODEL::load_sequence(const std::string& path) {
     // A file of many bad lines is told in one go, not a line at a time.
     COLLECTING_REPORT problems;
     const SEQUENCE_READ read = read_sequence_file(doc, path, problems);
+    last_read = read;
     report->report_all(problems.items);
     // A refused file left the document, its history and its unsaved work
     // as they were.
@@ -29,6 +30,17 @@ bool VIEW_MODEL::load_sequence(const std::string& path) {
     sync_view();
     host_.redraw();
     return read == SEQUENCE_READ::read;
+}
+
+void VIEW_MODEL::new_sequence() {
+    stop();
+    end_step();
+    doc.empty();
+    drag_point = -1;
+    drag_anchor_x = drag_anchor_y = kNoAnchor;
+    history.clear();
+    sync_view();
+    host_.redraw();
 }
 
 bool VIEW_MODEL::unsaved_changes() {

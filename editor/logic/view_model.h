@@ -6,6 +6,7 @@
 
 #include "animation/frame_animator.h"
 #include "animation/sequence_document.h"
+#include "animation/sequence_file.h"
 #include "base/image.h"
 #include "editor/logic/history.h"
 #include "editor/logic/key_editor.h"
@@ -138,6 +139,11 @@ class VIEW_MODEL {
     // file breaks off (what was read stays).
     bool save_sequence(const std::string& path);
     bool load_sequence(const std::string& path);
+    // How the last load_sequence went (refused: nothing changed).
+    SEQUENCE_READ last_read = SEQUENCE_READ::read;
+    // Empties the shapes and keyframes (templates, strings and background
+    // stay) and starts a new history.
+    void new_sequence();
     // Whether the keyframes differ from those last saved or loaded (what a
     // save would write has changed).
     bool unsaved_changes();

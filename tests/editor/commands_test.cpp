@@ -295,7 +295,7 @@ class CommandsTest : public QObject {
         e.add_key(50, key_at({{1, 1}, {2, 2}}));
         QString asked;
         QVERIFY(answer<QFileDialog>(
-            [&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+            [&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
             [&](QFileDialog& d) {
                 QVERIFY(answer<QMessageBox>(
                     [&] { choose_file(d, target + ".kfs"); },
@@ -308,7 +308,7 @@ class CommandsTest : public QObject {
         // A save that cannot be written names the file and keeps the changes
         // counted as unsaved (a folder that is a file fails even for root).
         e.add_key(60, key_at({{1, 1}, {2, 2}}));
-        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
                                     [&](QFileDialog& d) {
                                         d.setOption(QFileDialog::DontConfirmOverwrite);
                                         choose_file(d, target + ".kfs/inside.kfs");
@@ -335,7 +335,7 @@ class CommandsTest : public QObject {
         QVERIFY(e.doc.frames.contains(0, 50));
         QVERIFY(!e.view.has_unsaved_changes());
         const QString copy = QString::fromStdString(e.folder.file("copy.kfs"));
-        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE); },
+        QVERIFY(answer<QFileDialog>([&] { e.trigger(ID_FILE_SAVE_SEQUENCE_AS); },
                                     [&](QFileDialog& d) { choose_file(d, copy); }));
         QCOMPARE(read_file(e.folder.file("copy.kfs")), second);
     }

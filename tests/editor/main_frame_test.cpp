@@ -2,6 +2,7 @@
 #include "editor/main_frame.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -41,8 +42,9 @@ class MainFrameTest : public QObject {
         for (QAction* m : menus) titles << m->text();
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "A&nimation", "&Help"}));
         QCOMPARE(menu_texts(menus[0]->menu()),
-                 (QStringList{"&Save sequence\tCtrl+S", "&Load sequence\tCtrl+L", "-",
-                              "&Load background", "-", "&Exit"}));
+                 (QStringList{"&New sequence\tCtrl+N", "&Save sequence\tCtrl+S",
+                              "Save sequence &as...\tCtrl+Shift+S", "&Load sequence\tCtrl+L",
+                              "&Recent sequences", "-", "&Load background", "-", "&Exit"}));
         QCOMPARE(menu_texts(menus[1]->menu()),
                  (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
                               "C&opy\tCtrl+C", "&Paste\tCtrl+V", "-", "&Add form\tIns",
@@ -59,7 +61,9 @@ class MainFrameTest : public QObject {
                  QString("Save animation to file"));
         QCOMPARE(frame.action(ID_FILE_LOAD_SEQUENCE)->statusTip(),
                  QString("Download animation from file"));
-        QCOMPARE(frame.statusBar()->currentMessage(), QString("Ready"));
+        // Which template set is in use is said once, at start-up.
+        QCOMPARE(frame.statusBar()->currentMessage(),
+                 "Templates: " + QFileInfo("template.set").absoluteFilePath());
         QStringList panes;
         for (QLabel* l : frame.statusBar()->findChildren<QLabel*>())
             if (!l->text().isEmpty()) panes << l->text();
@@ -80,6 +84,8 @@ class MainFrameTest : public QObject {
             {"Alt+E", Qt::ALT | Qt::Key_E, ID_VIEW_DIALOG_EDITOR, false},
             {"Ctrl+L", Qt::CTRL | Qt::Key_L, ID_FILE_LOAD_SEQUENCE, false},
             {"Ctrl+S", Qt::CTRL | Qt::Key_S, ID_FILE_SAVE_SEQUENCE, false},
+            {"Ctrl+Shift+S", Qt::CTRL | Qt::SHIFT | Qt::Key_S, ID_FILE_SAVE_SEQUENCE_AS, false},
+            {"Ctrl+N", Qt::CTRL | Qt::Key_N, ID_FILE_NEW_SEQUENCE, false},
             {"Ctrl+V", Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE, false},
             {"keypad +", Qt::KeypadModifier | Qt::Key_Plus, ID_ANIMATION_ADD_KEYFRAME, false},
             // Undo and Redo: nothing to take yet.
