@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -71,6 +72,7 @@ const SAMPLE kSamples[] = {
     {"tip 59392", {"Toggle ToolBar", "Symbolleiste", "ToolBar", "ToolBar"}},
     {"tip 57664", {"Info", "Info", "Info", "Info"}},
     {"idle", {"Ready", "Bereit", "Prêt", "Готов"}},
+    {"templates", {"Templates: ", "Vorlagen: ", "Modèles : ", "Шаблоны: "}},
     {"indicator 0", {"CAP", "UF", "CAP", "CAP"}},
     {"indicator 2", {"SCRL", "RF", "SCRL", "SCRL"}},
     {"AddDial caption", {"   Add Keyframe?", "   Neue Keyframe-Nummer eingeben",
@@ -135,6 +137,10 @@ std::map<QString, QString> shown_texts() {
         }
     }
     shown["title"] = QString(frame.windowTitle()).remove(QStringLiteral("[*]"));
+    // At start-up the status bar names the template set; "Ready" follows.
+    shown["templates"] = frame.statusBar()->currentMessage().remove(frame.template_path());
+    QStatusTipEvent no_tip{QString()};
+    QCoreApplication::sendEvent(&frame, &no_tip);
     shown["idle"] = frame.statusBar()->currentMessage();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
     for (int i = 0; i < panes.size(); ++i)
