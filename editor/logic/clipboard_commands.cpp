@@ -27,11 +27,7 @@ std::string VIEW_MODEL::copy_text() const {
 bool VIEW_MODEL::cut() {
     if (!selected_shape()) return false;
     stop();
-    begin_step("Cut");
-    note_removal(selected);
-    doc.remove_shape(selected);
-    selected = doc.shape_count() == 0 ? -1 : selected % doc.shape_count();
-    end_step();
+    remove_selected("Cut");
     host_.redraw();
     sync_view();
     return true;

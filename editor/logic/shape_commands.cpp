@@ -26,15 +26,17 @@ void VIEW_MODEL::add_form(const std::string& template_name) {
 void VIEW_MODEL::delete_form(bool confirmed) {
     if (doc.shape_count() == 0) return;
     stop();
-    if (confirmed && selected_shape()) {
-        begin_step("Delete form");
-        note_removal(selected);
-        doc.remove_shape(selected);
-        selected = doc.shape_count() == 0 ? -1 : selected % doc.shape_count();
-        end_step();
-    }
+    if (confirmed && selected_shape()) remove_selected("Delete form");
     host_.redraw();
     sync_view();
+}
+
+void VIEW_MODEL::remove_selected(const char* step_name) {
+    begin_step(step_name);
+    note_removal(selected);
+    doc.remove_shape(selected);
+    selected = doc.shape_count() == 0 ? -1 : selected % doc.shape_count();
+    end_step();
 }
 
 void VIEW_MODEL::copy_form() {

@@ -177,6 +177,8 @@ class VIEW_MODEL {
     void note_addition(int i);
     void end_step();
     VIEW_STATE view_state() const;
+    // Removes the selected shape as one step; the next shape is selected.
+    void remove_selected(const char* step_name);
     // Goes where the author stood at a step's side, showing the shapes of
     // the step as that side has them.
     void show_step_side(const STEP& step, bool after);

@@ -23,13 +23,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct INDEX_ENTRY {
     int shape, offset, colour, opacity;
 };

@@ -31,16 +31,6 @@ FSHAPE& keyed(SEQUENCE_DOCUMENT& doc, const std::string& name, const SHAPE_KEY& 
     return s;
 }
 
-// Records what would be shown, box by box.
-struct BoxedReport : REPORT {
-    std::vector<std::vector<REPORT_ITEM>> boxes;
-    void report(const REPORT_ITEM& item) override { boxes.push_back({item}); }
-    void report_all(const std::vector<REPORT_ITEM>& items) override {
-        if (!items.empty()) boxes.push_back(items);
-    }
-    using REPORT::report;
-};
-
 // A view of a fixed size, shown on its own, reporting into messages.
 struct ShownView {
     COLLECTING_REPORT messages;

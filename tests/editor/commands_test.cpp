@@ -40,13 +40,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 SHAPE_KEY key_at(std::initializer_list<PNT> points, int colour = 255) {
     SHAPE_KEY k;
     k.points = points;

@@ -22,13 +22,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const QString kTitle = QStringLiteral("Multilingual editor briefing animation");
 
 struct Editor {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,25 @@ inline const char kEditorTemplates[] =
     "3\n"
     "\n"
     "P0 MOVETO P1 LINETO P2 LINETO P0 LINETO +\n";
+
+// Records what a person would be shown, box by box: the problems of one
+// piece of work share a box.
+struct BoxedReport : REPORT {
+    std::vector<std::vector<REPORT_ITEM>> boxes;
+    void report(const REPORT_ITEM& item) override { boxes.push_back({item}); }
+    void report_all(const std::vector<REPORT_ITEM>& items) override {
+        if (!items.empty()) boxes.push_back(items);
+    }
+    using REPORT::report;
+};
+
+// The whole file's bytes; empty when it cannot be read.
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // The set's Broken template fails when drawn, so the editor tells of it at
 // start-up.  Drops that one message; false when it did not come alone.

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 PNT point(const FSHAPE& shape, int i) {
     return shape.get_point(i);
 }
@@ -431,14 +424,7 @@ TEST_F(KeyEditor, SaveThenLoadGivesTheSameFileAndClearsUnsavedChanges) {
 // Every problem of one load reaches the author together, so a file of
 // thousands of bad lines is one message, not thousands.
 TEST_F(KeyEditor, ALoadsProblemsArriveTogether) {
-    struct BOXES : REPORT {
-        std::vector<std::vector<REPORT_ITEM>> boxes;
-        void report(const REPORT_ITEM& item) override { boxes.push_back({item}); }
-        void report_all(const std::vector<REPORT_ITEM>& items) override {
-            if (!items.empty()) boxes.push_back(items);
-        }
-        using REPORT::report;
-    } shown;
+    BoxedReport shown;
     model.report = &shown;
     std::string text = "TEMPLATE Box\n";
     for (int i = 0; i < 500; ++i) text += "7 0 255 0 1 0 0 0 0\n";
