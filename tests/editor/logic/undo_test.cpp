@@ -173,7 +173,7 @@ struct ACTION {
     int a = 0, b = 0, c = 0;
 };
 
-constexpr int kActionKinds = 12;
+constexpr int kActionKinds = 14;
 
 ACTION random_action(std::mt19937& random) {
     auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
@@ -253,6 +253,12 @@ void take(VIEW_MODEL& m, const ACTION& act, const std::vector<std::string>& name
             break;
         case 11:
             m.copy_form();
+            break;
+        case 12:  // the selected shape copied and pasted back
+            m.paste_text(m.copy_text());
+            break;
+        case 13:
+            m.cut();
             break;
     }
 }
