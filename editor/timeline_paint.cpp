@@ -207,18 +207,22 @@ class TIMELINE_PAINTER {
                 p_.drawLine(x, bottom - kTickLength / 2, x, bottom);
             }
         }
-        // A label whose tick is just left of the area still shows its end.
+        // Each number stands centred over its tick, those at the axis's ends
+        // pushed inside; a label whose tick is just off the area shows in part.
         const int label_from = std::max(0, first - major_);
         for (int f = first_multiple(label_from, major_); f <= last; f += major_) {
             const int x = column(l_, f);
             p_.drawLine(x, bottom - kTickLength, x, bottom);
-            p_.drawText(x + 2, 0, major_step_width(), bottom - 1, Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::number(f));
+            const QString label = QString::number(f);
+            const int width = metrics_.horizontalAdvance(label);
+            int left = x - width / 2;
+            if (f == l_.last_frame) left = std::min(left, l_.width - 1 - width);
+            if (f == 0) left = std::max(left, l_.label_width + 1);
+            p_.drawText(QRect(left, 0, width + 1, bottom - kTickLength),
+                        Qt::AlignLeft | Qt::AlignVCenter, label);
         }
         p_.restore();
     }
-
-    int major_step_width() const { return static_cast<int>(major_ * l_.pixels_per_frame()); }
 
     void paint_cursor() {
         const int frame = s_.current_frame;
