@@ -1,6 +1,7 @@
 #include "editor/timeline_paint.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPointF>
@@ -70,6 +71,24 @@ void draw_diamond(QPainter& painter, double x, double y, int half) {
     painter.drawConvexPolygon(corners, 4);
 }
 
+// A mark drawn once, smoothed, and then copied to every place it stands:
+// a screenful of rows holds a thousand and more, and smoothing each anew
+// would cost most of the paint.  Its centre is the middle of pixel (half,
+// half); `ratio` is the device's pixels per pixel.
+QImage mark_sprite(int half, const QColor& fill, const QColor& outline, qreal ratio) {
+    const int side = 2 * half + 1;
+    QImage sprite(static_cast<int>(std::ceil(side * ratio)),
+                  static_cast<int>(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(outline);
+    painter.setBrush(fill);
+    draw_diamond(painter, half + 0.5, half + 0.5, half);
+    return sprite;
+}
+
 class TIMELINE_PAINTER {
   public:
     TIMELINE_PAINTER(QPainter& painter, const TIMELINE_LAYOUT& layout, const TIMELINE_SCENE& scene,
@@ -82,7 +101,10 @@ class TIMELINE_PAINTER {
           major_(major_step(
               layout.pixels_per_frame(),
               metrics_.horizontalAdvance(QString::number(layout.last_frame)) + 2 * kLabelGap)),
-          minor_(minor_step(major_, layout.pixels_per_frame())) {}
+          minor_(minor_step(major_, layout.pixels_per_frame())),
+          mark_(mark_sprite(kMarkHalf, look.mark, look.mark_outline, ratio())),
+          selected_mark_(
+              mark_sprite(kSelectedMarkHalf, look.selected_mark, look.mark_outline, ratio())) {}
 
     void paint(const QRect& exposed) {
         p_.setFont(look_.font);
@@ -110,6 +132,10 @@ class TIMELINE_PAINTER {
     QFontMetrics metrics_;
     int major_;
     int minor_;
+    QImage mark_;
+    QImage selected_mark_;
+
+    qreal ratio() const { return p_.device() ? p_.device()->devicePixelRatioF() : 1.0; }
 
     // The rows that show within the exposed rectangle, [first, end).
     std::pair<int, int> exposed_rows(const QRect& exposed) const {
@@ -161,30 +187,29 @@ class TIMELINE_PAINTER {
         const auto [first, last] = l_.visible_frames();
         const bool selected = row == s_.selected;
         const int half = selected ? kSelectedMarkHalf : kMarkHalf;
+        const QImage& sprite = selected ? selected_mark_ : mark_;
         const QRect r = band(row);
-        const double y = r.top() + r.height() / 2.0;
+        const int y = r.top() + r.height() / 2;  // the middle of this pixel row
         p_.save();
         p_.setClipRect(QRect(l_.label_width, r.top(), l_.width - l_.label_width, r.height()),
                        Qt::IntersectClip);
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        p_.setPen(look_.mark_outline);
-        p_.setBrush(selected ? look_.selected_mark : look_.mark);
         const FRAME_MAP& frames = s_.doc->frames;
         int drawn_at = INT_MIN;  // zoomed out, many marks fall on one pixel: one is drawn
         if (first <= last) {
             for (auto it = frames.keys.lower_bound({row, first});
                  it != frames.keys.end() && it->first.first == row && it->first.second <= last;
                  ++it) {
-                const double x = std::floor(l_.x_of(it->first.second)) + 0.5;
-                if (static_cast<int>(x) == drawn_at) continue;
-                drawn_at = static_cast<int>(x);
-                draw_diamond(p_, x, y, half);
+                const int x = column(l_, it->first.second);
+                if (x == drawn_at) continue;
+                drawn_at = x;
+                p_.drawImage(QPoint(x - half, y - half), sprite);
             }
         }
         if (row == s_.drag_row) {  // where the dragged keyframe would land
+            p_.setRenderHint(QPainter::Antialiasing, true);
             p_.setPen(QPen(look_.cursor, 1.5));
             p_.setBrush(Qt::NoBrush);
-            draw_diamond(p_, std::floor(l_.x_of(s_.drag_to)) + 0.5, y, kSelectedMarkHalf + 1);
+            draw_diamond(p_, column(l_, s_.drag_to) + 0.5, y + 0.5, kSelectedMarkHalf + 1);
         }
         p_.restore();
     }

@@ -47,6 +47,14 @@ void TimelineWidget::refresh() {
         layout_.scroll_to_show(model.current_frame);
         update_scroll_bars();
     }
+    // A shape selected by Tab or by undoing comes into sight.
+    if (model.selected != shown_selected_) {
+        shown_selected_ = model.selected;
+        if (model.selected >= 0) {
+            layout_.scroll_to_show_row(model.selected);
+            update_scroll_bars();
+        }
+    }
     viewport()->update();
 }
 

@@ -47,6 +47,7 @@ class TimelineWidget : public QAbstractScrollArea {
     int drag_from_ = 0;
     int drag_to_ = 0;
     QPoint pressed_at_;
+    int shown_selected_ = -1;  // the selection the rows were last scrolled to
 
     void update_layout();
     void update_scroll_bars();

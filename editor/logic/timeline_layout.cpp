@@ -96,6 +96,17 @@ void TIMELINE_LAYOUT::scroll_to_show(int frame) {
     clamp();
 }
 
+void TIMELINE_LAYOUT::scroll_to_show_row(int row) {
+    const int top = row * row_height;  // within the rows, unscrolled
+    const int room = std::max(0, height - ruler_height);
+    if (top < scroll_y) {
+        scroll_y = top;
+    } else if (top + row_height > scroll_y + room) {
+        scroll_y = top + row_height - room;
+    }
+    clamp();
+}
+
 TIMELINE_HIT timeline_hit(const TIMELINE_LAYOUT& layout, const FRAME_MAP& frames, int x, int y) {
     TIMELINE_HIT hit;
     if (x < 0 || y < 0 || x >= layout.width || y >= layout.height) return hit;

@@ -62,8 +62,10 @@ struct TIMELINE_LAYOUT {
 
     // Zooms by factor, keeping the frame under x where it is.
     void zoom_by(double factor, int x);
-    // Scrolls sideways as little as shows the frame.
+    // Scrolls sideways as little as shows the frame, and up or down as
+    // little as shows the whole row.
     void scroll_to_show(int frame);
+    void scroll_to_show_row(int row);
 };
 
 // What lies under a pixel of the timeline.

@@ -117,6 +117,14 @@ TEST(TimelineLayout, RowsScrollUnderTheRuler) {
     EXPECT_EQ(l.visible_rows(), (std::pair<int, int>{25, 30}));
     EXPECT_EQ(l.row_at(119), 29);
 
+    // A row brought into sight: scrolled as little as shows it whole.
+    l.scroll_to_show_row(3);
+    EXPECT_EQ(l.scroll_y, 60);
+    l.scroll_to_show_row(10);
+    EXPECT_EQ(l.scroll_y, 120);  // row 10 at the bottom
+    l.scroll_to_show_row(8);
+    EXPECT_EQ(l.scroll_y, 120);  // already in sight
+
     TIMELINE_LAYOUT few = small_layout(2);  // fewer rows than room: no scrolling
     few.scroll_y = 40;
     few.clamp();
