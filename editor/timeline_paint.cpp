@@ -144,6 +144,8 @@ class TIMELINE_PAINTER {
         if (exposed.bottom() < top) return {0, 0};
         first = std::max(first, (top - l_.ruler_height + l_.scroll_y) / l_.row_height);
         end = std::min(end, (exposed.bottom() - l_.ruler_height + l_.scroll_y) / l_.row_height + 1);
+        // A layout not yet told of a removed shape names no row that is gone.
+        end = std::min(end, s_.doc->shape_count());
         return {first, std::max(first, end)};
     }
 
@@ -205,13 +207,32 @@ class TIMELINE_PAINTER {
                 p_.drawImage(QPoint(x - half, y - half), sprite);
             }
         }
-        if (row == s_.drag_row) {  // where the dragged keyframe would land
-            p_.setRenderHint(QPainter::Antialiasing, true);
-            p_.setPen(QPen(look_.cursor, 1.5));
-            p_.setBrush(Qt::NoBrush);
-            draw_diamond(p_, column(l_, s_.drag_to) + 0.5, y + 0.5, kSelectedMarkHalf + 1);
-        }
+        if (row == s_.drag_row) paint_drag_target(y);
         p_.restore();
+    }
+
+    // Where the dragged keyframe would land, and its frame number beside it,
+    // kept in sight also when the pointer is beyond the axis's end.
+    void paint_drag_target(int y) {
+        const int x = column(l_, s_.drag_to);
+        const int reach = kSelectedMarkHalf + 1;
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(QPen(look_.cursor, 1.5));
+        p_.setBrush(Qt::NoBrush);
+        draw_diamond(p_, x + 0.5, y + 0.5, reach);
+        p_.restore();
+        const QString label = QString::number(s_.drag_to);
+        const int width = metrics_.horizontalAdvance(label);
+        int left = x + reach + kLabelGap / 2;
+        if (left + width >= l_.width) left = x - reach - kLabelGap / 2 - width;
+        left = std::clamp(left, l_.label_width + 1,
+                          std::max(l_.label_width + 1, l_.width - width - 2));
+        // On its own ground: beyond the axis's end it lies over the last marks.
+        const QRect box(left - 1, y - metrics_.height() / 2, width + 3, metrics_.height());
+        p_.fillRect(box, look_.base);
+        p_.setPen(look_.cursor);
+        p_.drawText(box, Qt::AlignCenter, label);
     }
 
     void paint_ruler() {
