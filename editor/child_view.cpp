@@ -102,10 +102,12 @@ void CChildView::load_background(const QString& path) {
 
 void CChildView::redraw() {
     repaint();
+    Q_EMIT view_changed();
 }
 
 void CChildView::invalidate() {
     update();
+    Q_EMIT view_changed();
 }
 
 void CChildView::build_param_bars(const std::vector<int>& positions) {

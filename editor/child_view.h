@@ -97,6 +97,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     // A command's outcome for the status bar.
     void status_message(const QString& text);
     void key_editor_shown(bool visible);
+    // What the view shows may have changed: a repaint was asked for, or the
+    // keyframe editor was given the selection and the current frame.
+    void view_changed();
     // A command, a drag or a bar may have taken a step: what Undo and Redo
     // offer and the unsaved mark may have changed.
     void history_changed();

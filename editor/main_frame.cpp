@@ -24,6 +24,7 @@
 #include "editor/logic/command_ids.h"
 #include "editor/recent_files.h"
 #include "editor/string_table.h"
+#include "editor/timeline_dock.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages, const QStrin
     create_menus();
     create_tool_bar();
     create_status_bar();
+    create_timeline();
     setFocusProxy(view_);  // the accelerators act on the view
     view_->setFocus();
-    resize(800, 520);
+    resize(800, 520 + timeline_->sizeHint().height());  // the canvas whole above the timeline
     connect(view_, &CChildView::history_changed, this, &CMainFrame::update_history_actions);
     connect(view_, &CChildView::current_file_changed, this, [this](const QString& file) {
         update_title(file);
@@ -155,6 +157,18 @@ void CMainFrame::create_tool_bar() {
     action(ID_VIEW_TOOLBAR)->setChecked(true);
 }
 
+void CMainFrame::create_timeline() {
+    timeline_ = new TimelineDock(*view_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, timeline_);
+    // The menu item's check mark follows the dock, also when it is closed
+    // while floating.
+    QAction* shown = action(ID_VIEW_TIMELINE);
+    shown->setCheckable(true);
+    shown->setChecked(true);
+    connect(timeline_, &QDockWidget::visibilityChanged, this,
+            [this, shown] { shown->setChecked(!timeline_->isHidden()); });
+}
+
 void CMainFrame::create_status_bar() {
     // Said once: which set the shapes come from, when several could.
     statusBar()->showMessage(tr("Templates: %1").arg(QDir::toNativeSeparators(template_path_)));
@@ -225,6 +239,10 @@ bool CMainFrame::on_command(int id) {
         case ID_VIEW_TOOLBAR:
             tool_bar_->setHidden(!tool_bar_->isHidden());
             action(ID_VIEW_TOOLBAR)->setChecked(!tool_bar_->isHidden());
+            return true;
+        case ID_VIEW_TIMELINE:
+            timeline_->setHidden(!timeline_->isHidden());
+            action(ID_VIEW_TIMELINE)->setChecked(!timeline_->isHidden());
             return true;
         case ID_VIEW_STATUS_BAR:
             statusBar()->setHidden(!statusBar()->isHidden());

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class TimelineDock;
 
 // The top-level window: menu bar, accelerators, tool bar, status bar and the
 // editing view filling the rest.  Every command goes to the view first, then
@@ -28,6 +29,7 @@ class CMainFrame : public QMainWindow {
 
     CChildView* view() const { return view_; }
     QToolBar* tool_bar() const { return tool_bar_; }
+    TimelineDock* timeline() const { return timeline_; }
     // The action that carries the command id, null when there is none.
     QAction* action(int id) const;
     int batch_status() const { return batch_status_; }
@@ -61,6 +63,7 @@ class CMainFrame : public QMainWindow {
     void create_menus();
     void create_tool_bar();
     void create_status_bar();
+    void create_timeline();
     bool on_command(int id);
     // The title names the current file, if any, before the editor's name.
     void update_title(const QString& file);
@@ -70,6 +73,7 @@ class CMainFrame : public QMainWindow {
     CChildView* view_;
     QMenu* recent_menu_ = nullptr;
     QToolBar* tool_bar_ = nullptr;
+    TimelineDock* timeline_ = nullptr;
     std::map<int, QAction*> actions_;
     QString paint_problems_;
     int batch_status_ = -1;

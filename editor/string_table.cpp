@@ -49,6 +49,7 @@ const STRING_ENTRY kStrings[] = {
     {IDS_INDICATOR_REC, QT_TRANSLATE_NOOP("CMainFrame", "REC")},
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar\nToggle ToolBar")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar\nToggle StatusBar")},
+    {ID_VIEW_TIMELINE, QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the timeline of every shape's keyframes\nTimeline")},
     {61184, QT_TRANSLATE_NOOP("CMainFrame", "Change the window size")},
     {61185, QT_TRANSLATE_NOOP("CMainFrame", "Change the window position")},
     {61186, QT_TRANSLATE_NOOP("CMainFrame", "Reduce the window to an icon")},

@@ -103,6 +103,7 @@ void CChildView::create_key_editor() {
 
 void CChildView::show_key_editor(const KEY_EDITOR& editor) {
     if (key_editor_) key_editor_->show_state(editor);
+    Q_EMIT view_changed();
 }
 
 void CChildView::start_playback_timer() {

@@ -538,6 +538,16 @@ Statusleiste</translation>
         <source>Save animation to a file of another name</source>
         <translation>Animation in eine Datei mit anderem Namen speichern</translation>
     </message>
+    <message>
+        <source>T&amp;imeline</source>
+        <translation>&amp;Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the timeline of every shape&apos;s keyframes
+Timeline</source>
+        <translation>Zeigt oder verbirgt die Zeitleiste mit den Keyframes aller Formen
+Zeitleiste</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -685,6 +695,28 @@ Statusleiste</translation>
     <message>
         <source>The third part cannot begin before the second one (frame %1).</source>
         <translation>Der dritte Teil kann nicht vor dem zweiten (Frame %1) beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWidget</name>
+    <message>
+        <source>Shape %1, %2: click to select it</source>
+        <translation>Form %1, %2: klicken, um sie auszuwählen</translation>
+    </message>
+    <message>
+        <source>Keyframe at frame %1: drag it along the row to move it</source>
+        <translation>Keyframe bei Frame %1: entlang der Zeile ziehen, um ihn zu verschieben</translation>
+    </message>
+    <message>
+        <source>Frame %1: click or drag to go there; Ctrl+wheel zooms</source>
+        <translation>Frame %1: klicken oder ziehen, um dorthin zu gehen; Strg+Mausrad zoomt</translation>
     </message>
 </context>
 <context>

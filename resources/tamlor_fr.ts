@@ -538,6 +538,16 @@ StatusBar</translation>
         <source>Save animation to a file of another name</source>
         <translation>Enregistrer l&apos;animation dans un fichier d&apos;un autre nom</translation>
     </message>
+    <message>
+        <source>T&amp;imeline</source>
+        <translation>&amp;Chronologie</translation>
+    </message>
+    <message>
+        <source>Show or hide the timeline of every shape&apos;s keyframes
+Timeline</source>
+        <translation>Afficher ou masquer la chronologie des images clés de chaque forme
+Chronologie</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -685,6 +695,28 @@ StatusBar</translation>
     <message>
         <source>The third part cannot begin before the second one (frame %1).</source>
         <translation>La troisième partie ne peut pas commencer avant la deuxième (image %1).</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWidget</name>
+    <message>
+        <source>Shape %1, %2: click to select it</source>
+        <translation>Forme %1, %2 : cliquez pour la sélectionner</translation>
+    </message>
+    <message>
+        <source>Keyframe at frame %1: drag it along the row to move it</source>
+        <translation>Image clé à l&apos;image %1 : faites-la glisser le long de la ligne pour la déplacer</translation>
+    </message>
+    <message>
+        <source>Frame %1: click or drag to go there; Ctrl+wheel zooms</source>
+        <translation>Image %1 : cliquez ou faites glisser pour y aller ; Ctrl+molette pour zoomer</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,16 @@ StatusBar</translation>
         <source>Save animation to a file of another name</source>
         <translation>Сохранить анимацию в файл с другим именем</translation>
     </message>
+    <message>
+        <source>T&amp;imeline</source>
+        <translation>&amp;Шкала времени</translation>
+    </message>
+    <message>
+        <source>Show or hide the timeline of every shape&apos;s keyframes
+Timeline</source>
+        <translation>Показать или скрыть шкалу времени с ключевыми кадрами всех фигур
+Шкала времени</translation>
+    </message>
 </context>
 <context>
     <name>DelShpDlg</name>
@@ -687,6 +697,28 @@ StatusBar</translation>
     <message>
         <source>The third part cannot begin before the second one (frame %1).</source>
         <translation>Третья часть не может начинаться раньше второй (кадр %1).</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineDock</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWidget</name>
+    <message>
+        <source>Shape %1, %2: click to select it</source>
+        <translation>Фигура %1, %2: щёлкните, чтобы выбрать её</translation>
+    </message>
+    <message>
+        <source>Keyframe at frame %1: drag it along the row to move it</source>
+        <translation>Ключевой кадр %1: перетащите его вдоль строки, чтобы переместить</translation>
+    </message>
+    <message>
+        <source>Frame %1: click or drag to go there; Ctrl+wheel zooms</source>
+        <translation>Кадр %1: щёлкните или перетащите, чтобы перейти к нему; Ctrl+колесо — масштаб</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ enum COMMAND_ID : int {
     ID_FILE_SAVE_SEQUENCE_AS = 32806,
     // Where the File menu holds the recent sequences' submenu: no command.
     ID_FILE_RECENT_MENU = 32807,
+    ID_VIEW_TIMELINE = 32813,
 
     // The windowing toolkit's own commands, at their customary numbers.
     ID_FILE_PRINT = 57607,

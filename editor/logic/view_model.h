@@ -134,6 +134,15 @@ class VIEW_MODEL {
     void slider_dragged(int position);
     void slider_move_finished(int position);
 
+    // The timeline.  select_shape selects shape i as Tab does; go_to stands
+    // the editor at a frame as the keyframe editor's slider does, every shape
+    // posed there; move_shape_keyframe moves shape i's keyframe standing on
+    // it, by the rules of Edit keyframe (false: refused, the author is told),
+    // then stands at its new frame.  Each ends a running playback first.
+    void select_shape(int i);
+    void go_to(int frame);
+    bool move_shape_keyframe(int i, int from_frame, int to_frame);
+
     // Sequence files.  Both tell `report` of problems (a load's together); load
     // ends a running playback first and replaces the document even when the
     // file breaks off (what was read stays).

@@ -2,10 +2,12 @@
 // its map at a middle frame, one shape selected with its handles, and the
 // keyframe editor (a window of its own) below the main window.  Run by
 // scripts/screenshot with the examples folder as the current folder.
-//   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--menu N] [--stay]
+//   editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--menu N] [--timeline] [--stay]
 // The language is TAMLOR_LANG's, as in the editor.  --menu N shows the N-th
-// menu (from 0) dropped down.  With --stay the window stays open afterwards,
-// for trying the editor by hand (or by xdotool) on a real display.
+// menu (from 0) dropped down.  --timeline shows the timeline dock under the
+// view (hidden otherwise, as in the README's pictures).  With --stay the
+// window stays open afterwards, for trying the editor by hand (or by xdotool)
+// on a real display.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include "editor/language.h"
 #include "editor/logic/command_ids.h"
 #include "editor/main_frame.h"
+#include "editor/timeline_dock.h"
 
 namespace {
 
@@ -43,11 +46,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int menu = -1;
     bool stay = false;
+    bool timeline = false;
     bool usage = argc < 6;
     for (int i = 6; i < argc && !usage; ++i) {
         const std::string option = argv[i];
         if (option == "--stay") {
             stay = true;
+        } else if (option == "--timeline") {
+            timeline = true;
         } else if (option == "--menu" && i + 1 < argc) {
             menu = std::atoi(argv[++i]);
         } else {
@@ -56,7 +62,8 @@ int main(int argc, char** argv) {
     }
     if (usage) {
         std::fputs(
-            "usage: editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--menu N] [--stay]\n",
+            "usage: editor_screenshot SEQUENCE MAP FRAME SHAPE OUT.png [--menu N] [--timeline] "
+            "[--stay]\n",
             stderr);
         return 2;
     }
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
     frame.view()->model().selected = std::atoi(argv[4]);
     frame.view()->load_background(argv[2]);
     frame.view()->model().sync_view();
+    frame.timeline()->setVisible(timeline);
     frame.show();
     // The view shows the whole 768 x 384 briefing canvas.
     frame.resize(frame.size() + QSize(768, 384) - frame.view()->size());

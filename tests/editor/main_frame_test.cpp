@@ -50,7 +50,7 @@ class MainFrameTest : public QObject {
                               "C&opy\tCtrl+C", "&Paste\tCtrl+V", "-", "&Add form\tIns",
                               "&Delete form\tDel", "-", "&Copy form"}));
         QCOMPARE(menu_texts(menus[2]->menu()),
-                 (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E"}));
+                 (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E", "T&imeline"}));
         QCOMPARE(menu_texts(menus[3]->menu()),
                  (QStringList{"&Animate\tSpace", "Animation &stop\tEsc", "-",
                               "&Add keyframe\tNumLock +", "De&lete keyframe\tNumLock -",
