@@ -1,0 +1,126 @@
+// The view's zoom, scrolling and onion skin: the commands, the mouse wheel,
+// and the magnified or reduced canvas with its margin.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+#include <QtMath>
+
+#include "editor/child_view.h"
+#include "editor/logic/command_ids.h"
+#include "editor/view_scroller.h"
+
+namespace {
+
+// Beyond the canvas the view shows neither black (the canvas' own colour) nor
+// anything of the game's picture.
+const QColor kMarginColour(96, 96, 100);
+constexpr int kWheelNotch = 120;      // one step of a common mouse wheel, in 1/8 degrees
+constexpr int kWheelLinePixels = 16;  // screen pixels a wheel line scrolls
+
+}  // namespace
+
+void CChildView::register_view_commands() {
+    handlers_[ID_VIEW_ZOOM_IN] = [this] {
+        zoom_moved(model_.zoom.zoom_in(width() / 2, height() / 2));
+    };
+    handlers_[ID_VIEW_ZOOM_OUT] = [this] {
+        zoom_moved(model_.zoom.zoom_out(width() / 2, height() / 2));
+    };
+    handlers_[ID_VIEW_ACTUAL_SIZE] = [this] {
+        zoom_moved(model_.zoom.set_step(VIEW_ZOOM::kActualSize, width() / 2, height() / 2));
+    };
+    handlers_[ID_VIEW_FIT_TO_WINDOW] = [this] {
+        const QSize area = window_area();
+        model_.zoom.fit(area.width(), area.height());
+        zoom_moved(true);
+    };
+    handlers_[ID_VIEW_ONION_SKIN] = [this] {
+        model_.onion_skin = !model_.onion_skin;
+        update();
+    };
+}
+
+void CChildView::zoom_moved(bool changed) {
+    if (!changed) return;
+    update();
+    Q_EMIT zoom_changed();
+}
+
+void CChildView::scroll_view_to(int x, int y) {
+    zoom_moved(model_.zoom.scroll_to(x, y));
+}
+
+QSize CChildView::window_area() const {
+    if (auto* scroller = qobject_cast<ViewScroller*>(parentWidget())) return scroller->size();
+    return size();
+}
+
+void CChildView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    model_.zoom.set_view_size(width(), height());
+}
+
+void CChildView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    Q_EMIT cursor_left();
+}
+
+void CChildView::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // About the mouse, a step per notch; finer wheels add up to one.
+        wheel_turn_ += event->angleDelta().y();
+        bool changed = false;
+        for (; wheel_turn_ >= kWheelNotch; wheel_turn_ -= kWheelNotch)
+            changed |= model_.zoom.zoom_in(at.x(), at.y());
+        for (; wheel_turn_ <= -kWheelNotch; wheel_turn_ += kWheelNotch)
+            changed |= model_.zoom.zoom_out(at.x(), at.y());
+        zoom_moved(changed);
+        event->accept();
+        return;
+    }
+    QPoint way = event->pixelDelta();
+    if (way.isNull())
+        way =
+            event->angleDelta() * QApplication::wheelScrollLines() * kWheelLinePixels / kWheelNotch;
+    if ((event->modifiers() & Qt::ShiftModifier) && way.x() == 0) way = QPoint(way.y(), 0);
+    scroll_view_to(model_.zoom.scroll_x() - way.x(), model_.zoom.scroll_y() - way.y());
+    event->accept();
+}
+
+void CChildView::paint_canvas(QPainter& painter, const IMAGE& picture) {
+    const VIEW_ZOOM& zoom = model_.zoom;
+    const CANVAS_PART part = zoom.visible_part();
+    const double scale = zoom.scale();
+    const QRectF target(part.x * scale - zoom.scroll_x(), part.y * scale - zoom.scroll_y(),
+                        part.width * scale, part.height * scale);
+    // Straight from the picture's bytes, without a copy.
+    const QImage shown(picture.pixels.data(), picture.width, picture.height, picture.rowstride,
+                       QImage::Format_BGR888);
+    QImage reduced;
+    // The screen pixels the canvas covers start at the view's corner; the
+    // margin takes the rest, right of and below them.
+    QPoint end(qFloor(target.right()), qFloor(target.bottom()));
+    if (zoom.percent() < 100 && !shown.isNull()) {
+        // Averaged over the pixels each screen pixel covers, not sampled.
+        reduced = shown.scaled(qRound(target.width()), qRound(target.height()),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        end = QPoint(qRound(target.x()) + reduced.width(), qRound(target.y()) + reduced.height());
+    }
+    if (end.x() < width())
+        painter.fillRect(QRect(end.x(), 0, width() - end.x(), height()), kMarginColour);
+    if (end.y() < height())
+        painter.fillRect(QRect(0, end.y(), end.x(), height() - end.y()), kMarginColour);
+    if (shown.isNull()) return;
+    if (zoom.percent() == 100) {
+        painter.drawImage(QPoint(qRound(target.x()), qRound(target.y())), shown);
+    } else if (zoom.percent() < 100) {
+        painter.drawImage(QPoint(qRound(target.x()), qRound(target.y())), reduced);
+    } else {
+        // Each game pixel a sharp square: sampled, not smoothed.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(target, shown);
+    }
+}
