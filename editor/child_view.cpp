@@ -138,6 +138,11 @@ void CChildView::build_param_bars(const std::vector<int>& positions) {
     }
 }
 
+void CChildView::place_param_bars() {
+    for (size_t j = 0; j < param_bars_.size(); ++j)
+        param_bars_[j]->move(width() - kParamBarWidth, kParamBarHeight * static_cast<int>(j));
+}
+
 void CChildView::set_param_bar_positions(const std::vector<int>& positions) {
     for (size_t j = 0; j < param_bars_.size() && j < positions.size(); ++j)
         param_bars_[j]->setValue(positions[j]);

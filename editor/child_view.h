@@ -63,6 +63,8 @@ class CChildView : public QWidget, public VIEW_HOST {
     // Scrolls so that the zoomed canvas' screen pixel (x, y) lies at the
     // view's top-left corner, as far as the canvas reaches.
     void scroll_view_to(int x, int y);
+    // Zooms to a step of kZoomPercents about the view's middle.
+    void set_zoom_step(int step);
     // The room the view has without scroll bars: the window holding it.
     QSize window_area() const;
 
@@ -159,6 +161,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     void show_trouble();
     QString sequence_filter();
     void on_param_bar(QScrollBar* bar);
+    // Keeps the parameter bars at the view's top-right corner, where scroll
+    // bars coming and going move it.
+    void place_param_bars();
     void paint_handles(class QPainter& painter);
     void show_startup_reports(bool batch);
     class QAction* accelerator_action(const class QKeyEvent& key) const;

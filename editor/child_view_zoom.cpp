@@ -28,9 +28,7 @@ void CChildView::register_view_commands() {
     handlers_[ID_VIEW_ZOOM_OUT] = [this] {
         zoom_moved(model_.zoom.zoom_out(width() / 2, height() / 2));
     };
-    handlers_[ID_VIEW_ACTUAL_SIZE] = [this] {
-        zoom_moved(model_.zoom.set_step(VIEW_ZOOM::kActualSize, width() / 2, height() / 2));
-    };
+    handlers_[ID_VIEW_ACTUAL_SIZE] = [this] { set_zoom_step(VIEW_ZOOM::kActualSize); };
     handlers_[ID_VIEW_FIT_TO_WINDOW] = [this] {
         const QSize area = window_area();
         model_.zoom.fit(area.width(), area.height());
@@ -48,6 +46,10 @@ void CChildView::zoom_moved(bool changed) {
     Q_EMIT zoom_changed();
 }
 
+void CChildView::set_zoom_step(int step) {
+    zoom_moved(model_.zoom.set_step(step, width() / 2, height() / 2));
+}
+
 void CChildView::scroll_view_to(int x, int y) {
     zoom_moved(model_.zoom.scroll_to(x, y));
 }
@@ -60,6 +62,7 @@ QSize CChildView::window_area() const {
 void CChildView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     model_.zoom.set_view_size(width(), height());
+    place_param_bars();
 }
 
 void CChildView::leaveEvent(QEvent* event) {

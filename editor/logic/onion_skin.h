@@ -14,11 +14,15 @@ struct GHOST {
     int colour = 0;  // the tint, packed as shape colours are
 };
 
-// The tints: a cool one for the keyframe before, a warm one for the one after.
-constexpr int kGhostBeforeColour = 255 << 16 | 160 << 8 | 40;  // blue 255, green 160, red 40
-constexpr int kGhostAfterColour = 20 << 16 | 140 << 8 | 255;   // blue 20, green 140, red 255
-// Faint enough to read as a trace, strong enough to show over a map.
-constexpr double kGhostAlpha = 0.3;
+// The tints: a cool one for the keyframe before, a warm one for the one after,
+// both apart from the blues and reds that maps and shapes mostly use.
+constexpr int kGhostBeforeColour = 255 << 16 | 190 << 8 | 0;  // blue 255, green 190, red 0
+constexpr int kGhostAfterColour = 0 << 16 | 160 << 8 | 255;   // blue 0, green 160, red 255
+// A ghost is the shape drawn faintly, traced by a thin line that shows it
+// over a busy map.
+constexpr double kGhostAlpha = 0.25;
+constexpr int kGhostLineWidth = 1;
+constexpr double kGhostLineAlpha = 0.8;
 
 // The ghosts of a shape at the frame: as its nearest keyframe before the
 // frame holds it, and as its nearest one after; none when the shape has

@@ -17,6 +17,7 @@ std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* backgrou
         path.reset();
         errors.evaluate(posed, path, ghost.shape, doc.template_name(ghost.shape));
         draw_rgb(path, picture, posed.get_width(), ghost.colour, kGhostAlpha, part.x, part.y);
+        draw_rgb(path, picture, kGhostLineWidth, ghost.colour, kGhostLineAlpha, part.x, part.y);
     }
     for (int i = 0; i < doc.shape_count(); ++i) {
         FSHAPE& shape = doc.shape(i);

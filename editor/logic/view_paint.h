@@ -13,7 +13,7 @@
 // (the view magnifies or reduces it): a fresh blue-green-red picture of
 // part's size, whose pixel (0, 0) is the canvas' (part.x, part.y), black,
 // the background (if any) laid at the canvas' top-left corner and cut at the
-// picture's edges, the ghosts in their tints, then every shape in list order
+// picture's edges, the ghosts (faint, traced in their tints), then every shape in list order
 // blended in its colour and opacity.  A template error ends only its own
 // shape's drawing (the shape draws what it had drawn); the errors are
 // returned, one per template.

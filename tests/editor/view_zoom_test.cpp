@@ -107,9 +107,15 @@ class ViewZoomTest : public QObject {
     void middle_button_drags_the_canvas() {
         EditorFolder folder;
         ShownFrame f;
+        f.view.document().add_shape("Bars");
+        f.model.sync_view();
+        const int wide = f.view.width();
         f.frame.action(ID_VIEW_ZOOM_IN)->trigger();
         f.frame.action(ID_VIEW_ZOOM_IN)->trigger();
         QCOMPARE(f.model.zoom.percent(), 200);
+        // A scroll bar took room from the view; the parameter bars moved along.
+        QVERIFY(f.view.width() < wide);
+        QCOMPARE(f.view.param_bars().at(1)->geometry().right(), f.view.width() - 1);
         f.view.scroll_view_to(300, 200);
         QTest::mousePress(&f.view, Qt::MiddleButton, {}, QPoint(300, 200));
         QTest::mouseMove(&f.view, QPoint(250, 230));

@@ -273,9 +273,11 @@ TEST_F(ViewModel, OnionSkinPaintsTheTintsUnderTheShapesOnlyWhenOn) {
     EXPECT_TRUE(model.ghosts().empty());
     model.onion_skin = true;
     model.paint(picture, 100, 100);
-    const uint8_t* after = picture.at(75, 75);  // the warm tint at 30 % over black
-    EXPECT_NEAR(after[2], 255 * kGhostAlpha, 1);
-    EXPECT_NEAR(after[0], 20 * kGhostAlpha, 1);
+    const uint8_t* after = picture.at(75, 75);  // the warm tint, faint over black
+    EXPECT_NEAR(after[2], (kGhostAfterColour & 255) * kGhostAlpha, 1);
+    EXPECT_NEAR(after[1], (kGhostAfterColour >> 8 & 255) * kGhostAlpha, 1);
+    EXPECT_NEAR(after[0], (kGhostAfterColour >> 16) * kGhostAlpha, 1);
+    EXPECT_GT(picture.at(90, 75)[2], 255 * kGhostAlpha + 10) << "traced by a stronger line";
     EXPECT_EQ(picture.at(50, 50)[2], 255) << "the shape as it stands covers its ghost";
     model.selected = -1;  // as while playing
     EXPECT_TRUE(model.ghosts().empty());
