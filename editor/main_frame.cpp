@@ -164,8 +164,8 @@ void CMainFrame::create_tool_bar() {
 void CMainFrame::create_status_bar() {
     // Said once: which set the shapes come from, when several could.
     statusBar()->showMessage(tr("Templates: %1").arg(QDir::toNativeSeparators(template_path_)));
-    add_view_status_panes(*statusBar(), *view_);
     for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
+    add_view_status_panes(*statusBar(), *view_);
     action(ID_VIEW_STATUS_BAR)->setChecked(true);
     connect(view_, &CChildView::status_message, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
