@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "editor/background_loader.h"
+#include "editor/canvas_painter.h"
 #include "editor/logic/command_ids.h"
 #include "editor/logic/template_trial.h"
 #include "editor/logic/view_paint.h"
@@ -190,7 +191,7 @@ void CChildView::paintEvent(QPaintEvent*) {
     IMAGE picture;
     report_paint_errors(model_.paint(picture, width(), height()));
     QPainter painter(this);
-    paint_canvas(painter, picture);
+    draw_canvas(painter, picture, model_.zoom, size());
     paint_handles(painter);
 }
 

@@ -134,9 +134,6 @@ class CChildView : public QWidget, public VIEW_HOST {
     void register_view_commands();
     // After a zoom or scroll command: repaints and tells when it changed.
     void zoom_moved(bool changed);
-    // The canvas part the model painted, magnified or reduced to the zoom,
-    // and a margin where the view reaches past the canvas.
-    void paint_canvas(class QPainter& painter, const IMAGE& picture);
     void create_key_editor();
     void on_load_background();
     // Puts the selected shape on the system clipboard; false with none.

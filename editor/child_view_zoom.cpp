@@ -1,11 +1,9 @@
-// The view's zoom, scrolling and onion skin: the commands, the mouse wheel,
-// and the magnified or reduced canvas with its margin.
+// The view's zoom, scrolling and onion skin: the commands and the mouse
+// wheel (the middle button's pan is with the other mouse events in
+// child_view.cpp, the drawing in canvas_painter.cpp).
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
-#include <QtMath>
 
 #include "editor/child_view.h"
 #include "editor/logic/command_ids.h"
@@ -13,9 +11,6 @@
 
 namespace {
 
-// Beyond the canvas the view shows neither black (the canvas' own colour) nor
-// anything of the game's picture.
-const QColor kMarginColour(96, 96, 100);
 constexpr int kWheelNotch = 120;      // one step of a common mouse wheel, in 1/8 degrees
 constexpr int kWheelLinePixels = 16;  // screen pixels a wheel line scrolls
 
@@ -91,39 +86,4 @@ void CChildView::wheelEvent(QWheelEvent* event) {
     if ((event->modifiers() & Qt::ShiftModifier) && way.x() == 0) way = QPoint(way.y(), 0);
     scroll_view_to(model_.zoom.scroll_x() - way.x(), model_.zoom.scroll_y() - way.y());
     event->accept();
-}
-
-void CChildView::paint_canvas(QPainter& painter, const IMAGE& picture) {
-    const VIEW_ZOOM& zoom = model_.zoom;
-    const CANVAS_PART part = zoom.visible_part();
-    const double scale = zoom.scale();
-    const QRectF target(part.x * scale - zoom.scroll_x(), part.y * scale - zoom.scroll_y(),
-                        part.width * scale, part.height * scale);
-    // Straight from the picture's bytes, without a copy.
-    const QImage shown(picture.pixels.data(), picture.width, picture.height, picture.rowstride,
-                       QImage::Format_BGR888);
-    QImage reduced;
-    // The screen pixels the canvas covers start at the view's corner; the
-    // margin takes the rest, right of and below them.
-    QPoint end(qFloor(target.right()), qFloor(target.bottom()));
-    if (zoom.percent() < 100 && !shown.isNull()) {
-        // Averaged over the pixels each screen pixel covers, not sampled.
-        reduced = shown.scaled(qRound(target.width()), qRound(target.height()),
-                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        end = QPoint(qRound(target.x()) + reduced.width(), qRound(target.y()) + reduced.height());
-    }
-    if (end.x() < width())
-        painter.fillRect(QRect(end.x(), 0, width() - end.x(), height()), kMarginColour);
-    if (end.y() < height())
-        painter.fillRect(QRect(0, end.y(), end.x(), height() - end.y()), kMarginColour);
-    if (shown.isNull()) return;
-    if (zoom.percent() == 100) {
-        painter.drawImage(QPoint(qRound(target.x()), qRound(target.y())), shown);
-    } else if (zoom.percent() < 100) {
-        painter.drawImage(QPoint(qRound(target.x()), qRound(target.y())), reduced);
-    } else {
-        // Each game pixel a sharp square: sampled, not smoothed.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(target, shown);
-    }
 }
