@@ -6,6 +6,7 @@
 //   Zoom/show/100   the canvas copied 1:1, and the margin
 //   Zoom/show/400   480 x 270 canvas pixels magnified to fill the view
 // The magnification's cost is bounded by the view's pixels, not by the zoom.
+// Timed by the clock: the toolkit scales on threads of its own.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -49,6 +50,7 @@ BENCHMARK(BM_Show)
     ->Arg(100)
     ->Arg(400)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()  // the toolkit scales large pictures on threads of its own
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 

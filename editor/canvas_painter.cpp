@@ -40,8 +40,10 @@ void draw_canvas(QPainter& painter, const IMAGE& picture, const VIEW_ZOOM& zoom,
     } else if (zoom.percent() < 100) {
         painter.drawImage(QPoint(qRound(target.x()), qRound(target.y())), reduced);
     } else {
-        // Each game pixel a sharp square: sampled, not smoothed.
+        // Each game pixel a sharp square: sampled, not smoothed.  The
+        // screen's own 32-bit format takes the toolkit's fast scaling (the
+        // part shown is small at a zoom above 100 %, so converting is cheap).
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(target, shown);
+        painter.drawImage(target, shown.convertToFormat(QImage::Format_RGB32));
     }
 }
