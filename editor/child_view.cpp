@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "editor/background_loader.h"
+#include "editor/canvas_painter.h"
 #include "editor/logic/command_ids.h"
 #include "editor/logic/template_trial.h"
 #include "editor/logic/view_paint.h"
@@ -45,7 +46,9 @@ CChildView::CChildView(QWidget* parent, REPORT* messages, const QString& templat
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
+    setMouseTracking(true);  // the status bar follows the mouse over the canvas
     register_commands();
+    register_view_commands();
     create_key_editor();
     show_startup_reports(batch);
     model_.report = &messages_;
@@ -98,6 +101,7 @@ void CChildView::load_background(const QString& path) {
         return;
     }
     model_.set_background(std::move(picture));
+    Q_EMIT zoom_changed();  // the canvas grows with a larger map
 }
 
 void CChildView::redraw() {
@@ -135,6 +139,11 @@ void CChildView::build_param_bars(const std::vector<int>& positions) {
         bar->show();
         param_bars_.push_back(bar);
     }
+}
+
+void CChildView::place_param_bars() {
+    for (size_t j = 0; j < param_bars_.size(); ++j)
+        param_bars_[j]->move(width() - kParamBarWidth, kParamBarHeight * static_cast<int>(j));
 }
 
 void CChildView::set_param_bar_positions(const std::vector<int>& positions) {
@@ -183,11 +192,8 @@ bool CChildView::event(QEvent* event) {
 void CChildView::paintEvent(QPaintEvent*) {
     IMAGE picture;
     report_paint_errors(model_.paint(picture, width(), height()));
-    // Shown 1:1 straight from the picture's bytes, without a copy.
-    const QImage shown(picture.pixels.data(), picture.width, picture.height, picture.rowstride,
-                       QImage::Format_BGR888);
     QPainter painter(this);
-    painter.drawImage(0, 0, shown);
+    draw_canvas(painter, picture, model_.zoom, size());
     paint_handles(painter);
 }
 
@@ -195,7 +201,7 @@ void CChildView::paint_handles(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    for (const HANDLE_MARK& h : handle_marks(model_.doc, model_.selected)) {
+    for (const HANDLE_MARK& h : handle_marks(model_.doc, model_.selected, model_.zoom)) {
         // A one-pixel outline adds a pixel to the right and below the rectangle
         // given, so this fills exactly left .. right - 1 and top .. bottom - 1.
         painter.drawEllipse(QRect(h.left, h.top, h.right - h.left - 1, h.bottom - h.top - 1));
@@ -218,6 +224,11 @@ void CChildView::report_paint_errors(const std::vector<EVAL_ERROR>& errors) {
 }
 
 void CChildView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        pan_from_ = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     // The toolkit keeps sending moves and the release here until the button
     // is let go, also outside the view, so a drag always ends.
@@ -225,10 +236,24 @@ void CChildView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event) {
-    model_.move(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    if (pan_from_) {
+        const QPoint way = at - *pan_from_;
+        pan_from_ = at;
+        scroll_view_to(model_.zoom.scroll_x() - way.x(), model_.zoom.scroll_y() - way.y());
+    } else {
+        model_.move(at.x(), at.y());
+    }
+    const PNT canvas = model_.zoom.to_canvas(at.x(), at.y());
+    Q_EMIT cursor_moved(canvas.x, canvas.y);
 }
 
 void CChildView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        pan_from_.reset();
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     model_.release();
     Q_EMIT history_changed();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/report.h"
@@ -36,6 +37,7 @@ class CChildView : public QWidget, public VIEW_HOST {
     ~CChildView() override;
 
     VIEW_MODEL& model() { return model_; }
+    const VIEW_MODEL& model() const { return model_; }
     REPORT& messages() { return messages_; }
     SEQUENCE_DOCUMENT& document() { return model_.doc; }
 
@@ -57,6 +59,14 @@ class CChildView : public QWidget, public VIEW_HOST {
     EditDlg* key_editor() const { return key_editor_; }
     RenderDlg* briefing_dialog() const { return briefing_dialog_; }
     const QTimer& playback_timer() const { return playback_timer_; }
+
+    // Scrolls so that the zoomed canvas' screen pixel (x, y) lies at the
+    // view's top-left corner, as far as the canvas reaches.
+    void scroll_view_to(int x, int y);
+    // Zooms to a step of kZoomPercents about the view's middle.
+    void set_zoom_step(int step);
+    // The room the view has without scroll bars: the window holding it.
+    QSize window_area() const;
 
     // Saves the sequence: into the current file without a dialog once there
     // is one, otherwise (and always with save_as) asking for a name; false
@@ -105,6 +115,11 @@ class CChildView : public QWidget, public VIEW_HOST {
     void history_changed();
     // The current file changed (empty: none): loaded, saved or new.
     void current_file_changed(const QString& path);
+    // The zoom, the scroll or the canvas' size changed.
+    void zoom_changed();
+    // The mouse points at this canvas position; cursor_left: it left the view.
+    void cursor_moved(double x, double y);
+    void cursor_left();
 
   protected:
     bool event(QEvent* event) override;
@@ -112,9 +127,16 @@ class CChildView : public QWidget, public VIEW_HOST {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void register_commands();
+    // Zoom and onion skin.
+    void register_view_commands();
+    // After a zoom or scroll command: repaints and tells when it changed.
+    void zoom_moved(bool changed);
     void create_key_editor();
     void on_load_background();
     // Puts the selected shape on the system clipboard; false with none.
@@ -139,6 +161,9 @@ class CChildView : public QWidget, public VIEW_HOST {
     void show_trouble();
     QString sequence_filter();
     void on_param_bar(QScrollBar* bar);
+    // Keeps the parameter bars at the view's top-right corner, where scroll
+    // bars coming and going move it.
+    void place_param_bars();
     void paint_handles(class QPainter& painter);
     void show_startup_reports(bool batch);
     class QAction* accelerator_action(const class QKeyEvent& key) const;
@@ -158,4 +183,6 @@ class CChildView : public QWidget, public VIEW_HOST {
     QTimer playback_timer_;
     class QProgressDialog* render_progress_ = nullptr;  // while a briefing renders
     bool close_after_render_ = false;
+    std::optional<QPoint> pan_from_;  // while the middle button drags the canvas
+    int wheel_turn_ = 0;  // Ctrl+wheel turned towards the next zoom step, in 1/8 degrees
 };

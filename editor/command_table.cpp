@@ -27,7 +27,14 @@ const std::vector<COMMAND_ENTRY>& command_entries() {
         {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("CMainFrame", "&Status bar"), nullptr, false},
         {ID_VIEW_DIALOG_EDITOR, QT_TRANSLATE_NOOP("CMainFrame", "&Dialog Editor\tAlt-E"),
          "key_editor", false},
-        {ID_VIEW_TIMELINE, QT_TRANSLATE_NOOP("CMainFrame", "T&imeline"), nullptr, false},
+        {ID_VIEW_TIMELINE, QT_TRANSLATE_NOOP("CMainFrame", "Ti&meline"), nullptr, false},
+        {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("CMainFrame", "Zoom &in\tCtrl++"), nullptr, false},
+        {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("CMainFrame", "Zoom &out\tCtrl+-"), nullptr, false},
+        {ID_VIEW_ACTUAL_SIZE, QT_TRANSLATE_NOOP("CMainFrame", "&Actual size\tCtrl+0"), nullptr,
+         false},
+        {ID_VIEW_FIT_TO_WINDOW, QT_TRANSLATE_NOOP("CMainFrame", "&Fit to window\tCtrl+9"), nullptr,
+         false},
+        {ID_VIEW_ONION_SKIN, QT_TRANSLATE_NOOP("CMainFrame", "O&nion skin"), "onion_skin", false},
         {ID_ANIMATION_ANIMATE, QT_TRANSLATE_NOOP("CMainFrame", "&Animate\tSpace"), "play", false},
         {ID_ANIMATION_STOP, QT_TRANSLATE_NOOP("CMainFrame", "Animation &stop\tEsc"), "stop", false},
         {ID_ANIMATION_ADD_KEYFRAME, QT_TRANSLATE_NOOP("CMainFrame", "&Add keyframe\tNumLock +"),
@@ -67,7 +74,9 @@ const std::vector<MENU_ENTRY>& menu_entries() {
          {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
           ID_EDIT_ADD_FORM, ID_EDIT_DELETE_FORM, 0, ID_EDIT_COPY_FORM}},
         {QT_TRANSLATE_NOOP("CMainFrame", "&View"),
-         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_DIALOG_EDITOR, ID_VIEW_TIMELINE}},
+         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_DIALOG_EDITOR, ID_VIEW_TIMELINE, 0,
+          ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_VIEW_FIT_TO_WINDOW, 0,
+          ID_VIEW_ONION_SKIN}},
         {QT_TRANSLATE_NOOP("CMainFrame", "A&nimation"),
          {ID_ANIMATION_ANIMATE, ID_ANIMATION_STOP, 0, ID_ANIMATION_ADD_KEYFRAME,
           ID_ANIMATION_DELETE_KEYFRAME, ID_ANIMATION_EDIT_KEYFRAME, 0, ID_ANIMATION_NEXT_KEYFRAME,
@@ -106,6 +115,11 @@ const std::vector<ACCELERATOR>& accelerators() {
         {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
         {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
+        {Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
+        {Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN},
+        {Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
+        {Qt::CTRL | Qt::Key_0, ID_VIEW_ACTUAL_SIZE},
+        {Qt::CTRL | Qt::Key_9, ID_VIEW_FIT_TO_WINDOW},
     };
     return keys;
 }
@@ -138,6 +152,8 @@ const std::vector<int>& tool_bar_ids() {
         ID_ANIMATION_STOP,
         ID_ANIMATION_PREVIOUS_KEYFRAME,
         ID_ANIMATION_NEXT_KEYFRAME,
+        0,
+        ID_VIEW_ONION_SKIN,
     };
     return ids;
 }

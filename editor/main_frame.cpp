@@ -25,6 +25,8 @@
 #include "editor/recent_files.h"
 #include "editor/string_table.h"
 #include "editor/timeline_dock.h"
+#include "editor/view_scroller.h"
+#include "editor/view_status.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ CMainFrame::CMainFrame(const QString& batch_file, REPORT* messages, const QStrin
     update_title(QString());
     setAcceptDrops(true);
     setWindowIcon(QIcon(":/icons/app.png"));
-    setCentralWidget(view_);
+    setCentralWidget(new ViewScroller(view_, this));
     create_actions();
     create_menus();
     create_tool_bar();
@@ -116,6 +118,10 @@ void CMainFrame::create_actions() {
     connect(key_editor, &QAction::triggered, this,
             [this, key_editor] { key_editor->setChecked(view_->key_editor()->isVisible()); });
     connect(view_, &CChildView::key_editor_shown, key_editor, &QAction::setChecked);
+    QAction* onion_skin = action(ID_VIEW_ONION_SKIN);
+    onion_skin->setCheckable(true);
+    connect(onion_skin, &QAction::triggered, this,
+            [this, onion_skin] { onion_skin->setChecked(view_->model().onion_skin); });
 }
 
 void CMainFrame::create_menus() {
@@ -173,6 +179,7 @@ void CMainFrame::create_status_bar() {
     // Said once: which set the shapes come from, when several could.
     statusBar()->showMessage(tr("Templates: %1").arg(QDir::toNativeSeparators(template_path_)));
     for (QLabel* pane : make_keyboard_indicators(this)) statusBar()->addPermanentWidget(pane);
+    add_view_status_panes(*statusBar(), *view_);
     action(ID_VIEW_STATUS_BAR)->setChecked(true);
     connect(view_, &CChildView::status_message, this,
             [this](const QString& text) { statusBar()->showMessage(text); });

@@ -307,7 +307,8 @@ PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width) {
     return coverage_box(svp.get(), mask.width, mask.height);
 }
 
-void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha) {
+void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha, int left,
+              int top) {
     if (picture.channels != 3 || picture.width <= 0 || picture.height <= 0) return;
     RAND_SEQUENCE random;
     SVP svp = make_svp(path, width, random);
@@ -317,8 +318,8 @@ void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double al
     // into libart's red-green-blue places lands every channel right.
     uint32_t rgba =
         (static_cast<uint32_t>(colour) << 8) | static_cast<uint32_t>(opacity_byte(alpha, 255));
-    art_rgb_svp_alpha(svp.get(), 0, 0, picture.width, picture.height, rgba, picture.pixels.data(),
-                      picture.rowstride, nullptr);
+    art_rgb_svp_alpha(svp.get(), left, top, left + picture.width, top + picture.height, rgba,
+                      picture.pixels.data(), picture.rowstride, nullptr);
 }
 
 int opacity_byte(double alpha, int scale) {

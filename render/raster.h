@@ -62,8 +62,11 @@ PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width);
 
 // Blends the packed colour (red in bits 0-7, green 8-15, blue 16-23) with
 // opacity alpha into a 3-channel blue-green-red picture.  Nudged like
-// draw_mask.
-void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha);
+// draw_mask.  The picture may hold a part of a larger one: its pixel (0, 0)
+// is the path's (left, top), and the pixels are those the whole picture would
+// have there.
+void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha, int left = 0,
+              int top = 0);
 
 // alpha * scale truncated towards zero, modulo 256 (0..255); NaN gives 0.
 // draw_rgb uses scale 255, the briefing index 204.

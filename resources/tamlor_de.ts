@@ -539,7 +539,7 @@ Statusleiste</translation>
         <translation>Animation in eine Datei mit anderem Namen speichern</translation>
     </message>
     <message>
-        <source>T&amp;imeline</source>
+        <source>Ti&amp;meline</source>
         <translation>&amp;Zeitleiste</translation>
     </message>
     <message>
@@ -547,6 +547,56 @@ Statusleiste</translation>
 Timeline</source>
         <translation>Zeigt oder verbirgt die Zeitleiste mit den Keyframes aller Formen
 Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Ctrl++</source>
+        <translation>Ver&amp;größern	Strg-+</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Ctrl+-</source>
+        <translation>Ver&amp;kleinern	Strg--</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size	Ctrl+0</source>
+        <translation>&amp;Originalgröße	Strg-0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window	Ctrl+9</source>
+        <translation>An &amp;Fenster anpassen	Strg-9</translation>
+    </message>
+    <message>
+        <source>O&amp;nion skin</source>
+        <translation>Zwie&amp;belschaleneffekt</translation>
+    </message>
+    <message>
+        <source>Magnify the view
+Zoom in</source>
+        <translation>Vergrößert die Ansicht
+Vergrößern</translation>
+    </message>
+    <message>
+        <source>Reduce the view
+Zoom out</source>
+        <translation>Verkleinert die Ansicht
+Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the canvas at its actual size
+Actual size</source>
+        <translation>Zeigt die Zeichenfläche in Originalgröße
+Originalgröße</translation>
+    </message>
+    <message>
+        <source>Show the whole canvas in the window
+Fit to window</source>
+        <translation>Zeigt die ganze Zeichenfläche im Fenster
+An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Show the selected form faintly at its keyframes before and after this frame
+Onion skin</source>
+        <translation>Zeigt die gewählte Form blass an ihren Keyframes vor und nach diesem Frame
+Zwiebelschaleneffekt</translation>
     </message>
 </context>
 <context>
@@ -791,6 +841,17 @@ Zeitleiste</translation>
     <message>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>ViewStatus</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>x %1  y %2</source>
+        <translation>x %1  y %2</translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,7 @@ StatusBar</translation>
         <translation>Enregistrer l&apos;animation dans un fichier d&apos;un autre nom</translation>
     </message>
     <message>
-        <source>T&amp;imeline</source>
+        <source>Ti&amp;meline</source>
         <translation>&amp;Chronologie</translation>
     </message>
     <message>
@@ -547,6 +547,56 @@ StatusBar</translation>
 Timeline</source>
         <translation>Afficher ou masquer la chronologie des images clés de chaque forme
 Chronologie</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Ctrl++</source>
+        <translation>Zoom &amp;avant	Ctrl-+</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Ctrl+-</source>
+        <translation>Zoom a&amp;rrière	Ctrl--</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size	Ctrl+0</source>
+        <translation>&amp;Taille réelle	Ctrl-0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window	Ctrl+9</source>
+        <translation>A&amp;juster à la fenêtre	Ctrl-9</translation>
+    </message>
+    <message>
+        <source>O&amp;nion skin</source>
+        <translation>&amp;Pelure d&apos;oignon</translation>
+    </message>
+    <message>
+        <source>Magnify the view
+Zoom in</source>
+        <translation>Agrandit la vue
+Zoom avant</translation>
+    </message>
+    <message>
+        <source>Reduce the view
+Zoom out</source>
+        <translation>Réduit la vue
+Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Show the canvas at its actual size
+Actual size</source>
+        <translation>Affiche le canevas à sa taille réelle
+Taille réelle</translation>
+    </message>
+    <message>
+        <source>Show the whole canvas in the window
+Fit to window</source>
+        <translation>Affiche tout le canevas dans la fenêtre
+Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show the selected form faintly at its keyframes before and after this frame
+Onion skin</source>
+        <translation>Affiche en transparence la forme sélectionnée à ses images clés avant et après cette image
+Pelure d&apos;oignon</translation>
     </message>
 </context>
 <context>
@@ -791,6 +841,17 @@ Chronologie</translation>
     <message>
         <source>Cut</source>
         <translation>Couper</translation>
+    </message>
+</context>
+<context>
+    <name>ViewStatus</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>x %1  y %2</source>
+        <translation>x %1  y %2</translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,7 @@ StatusBar</translation>
         <translation>Сохранить анимацию в файл с другим именем</translation>
     </message>
     <message>
-        <source>T&amp;imeline</source>
+        <source>Ti&amp;meline</source>
         <translation>&amp;Шкала времени</translation>
     </message>
     <message>
@@ -547,6 +547,56 @@ StatusBar</translation>
 Timeline</source>
         <translation>Показать или скрыть шкалу времени с ключевыми кадрами всех фигур
 Шкала времени</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in	Ctrl++</source>
+        <translation>&amp;Увеличить	Ctrl-+</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out	Ctrl+-</source>
+        <translation>У&amp;меньшить	Ctrl--</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size	Ctrl+0</source>
+        <translation>&amp;Фактический размер	Ctrl-0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window	Ctrl+9</source>
+        <translation>По размеру &amp;окна	Ctrl-9</translation>
+    </message>
+    <message>
+        <source>O&amp;nion skin</source>
+        <translation>&amp;Калька</translation>
+    </message>
+    <message>
+        <source>Magnify the view
+Zoom in</source>
+        <translation>Увеличить изображение
+Увеличить</translation>
+    </message>
+    <message>
+        <source>Reduce the view
+Zoom out</source>
+        <translation>Уменьшить изображение
+Уменьшить</translation>
+    </message>
+    <message>
+        <source>Show the canvas at its actual size
+Actual size</source>
+        <translation>Показать холст в фактическом размере
+Фактический размер</translation>
+    </message>
+    <message>
+        <source>Show the whole canvas in the window
+Fit to window</source>
+        <translation>Показать весь холст в окне
+По размеру окна</translation>
+    </message>
+    <message>
+        <source>Show the selected form faintly at its keyframes before and after this frame
+Onion skin</source>
+        <translation>Показать выбранную фигуру бледно в её ключевых кадрах до и после этого кадра
+Калька</translation>
     </message>
 </context>
 <context>
@@ -793,6 +843,17 @@ Timeline</source>
     <message>
         <source>Cut</source>
         <translation>Вырезание</translation>
+    </message>
+</context>
+<context>
+    <name>ViewStatus</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Масштаб %1 %</translation>
+    </message>
+    <message>
+        <source>x %1  y %2</source>
+        <translation>x %1  y %2</translation>
     </message>
 </context>
 <context>

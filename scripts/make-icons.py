@@ -332,6 +332,18 @@ def draw_next_key(c):
     c.draw(skip(True), BLUE)
 
 
+GHOST_BEFORE = (104, 168, 248)  # the onion skin's tints, as the view draws them: cool before,
+GHOST_AFTER = (248, 152, 40)    # warm after
+
+
+def draw_onion_skin(c):
+    # A red form between its faint selves at the keyframes before and after.
+    for ghost, colour in ((box(0, 0, 8, 8), GHOST_BEFORE), (box(8, 7, 16, 15), GHOST_AFTER)):
+        c.fill(ghost, colour, 0.45)
+        c.fill(subtract(ghost, grow(ghost, -c.px)), colour)
+    c.draw(box(4, 3, 12, 11), RED)
+
+
 # The application icon: a folded map, sea to the west, a red route arrow.
 APP_SHEET = [(2, 7), (11, 4), (21, 7), (30, 4), (30, 26), (21, 29), (11, 26), (2, 29)]
 APP_MIDDLE_PANEL = [(11, 0), (21, 3), (21, 32), (11, 32)]
@@ -369,7 +381,7 @@ ICONS = [
     ("colour", draw_colour), ("alpha", draw_alpha), ("add_key", draw_add_key),
     ("delete_key", draw_delete_key), ("key_editor", draw_key_editor), ("play", draw_play),
     ("stop", draw_stop), ("previous_key", draw_previous_key), ("next_key", draw_next_key),
-    ("app", draw_app),
+    ("onion_skin", draw_onion_skin), ("app", draw_app),
 ]
 BUTTON_SIZE = (16, 15)
 APP_SIZE = (32, 32)

@@ -29,6 +29,12 @@ enum COMMAND_ID : int {
     // Where the File menu holds the recent sequences' submenu: no command.
     ID_FILE_RECENT_MENU = 32807,
     ID_VIEW_TIMELINE = 32813,
+    // The view's zoom and onion skin.
+    ID_VIEW_ZOOM_IN = 32820,
+    ID_VIEW_ZOOM_OUT = 32821,
+    ID_VIEW_ACTUAL_SIZE = 32822,
+    ID_VIEW_FIT_TO_WINDOW = 32823,
+    ID_VIEW_ONION_SKIN = 32824,
 
     // The windowing toolkit's own commands, at their customary numbers.
     ID_FILE_PRINT = 57607,

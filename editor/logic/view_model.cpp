@@ -11,6 +11,7 @@ namespace {
 // a pixel coordinate is out of every reach (and must not be converted).
 constexpr double kFarAway = 1e9;
 
+// Whether the screen point p lies within radius of the mouse at (x, y).
 bool within_reach(PNT p, int x, int y, double radius) {
     if (!(std::fabs(p.x) < kFarAway && std::fabs(p.y) < kFarAway)) return false;
     long long dx = x - static_cast<long long>(p.x);  // truncated towards zero
@@ -44,13 +45,14 @@ void VIEW_MODEL::press(int x, int y) {
     const FSHAPE* shape = selected_shape();
     if (!shape) return;
     for (int i = 0; i < shape->point_count(); ++i) {
-        if (within_reach(shape->get_point(i), x, y, kGrabRadius)) {
+        if (within_reach(zoom.to_screen(shape->get_point(i)), x, y, kGrabRadius)) {
             drag_point = i;  // the lowest-numbered point in reach wins
             break;
         }
     }
-    drag_anchor_x = x;
-    drag_anchor_y = y;
+    const PNT at = zoom.to_canvas(x, y);
+    drag_anchor_x = at.x;
+    drag_anchor_y = at.y;
     begin_step(drag_point >= 0 ? "Move point" : "Move shape");
     note_change(selected);
 }
@@ -59,18 +61,24 @@ void VIEW_MODEL::move(int x, int y) {
     if (doc.shape_count() == 0 || playing() || doc.frames.size() == 0) return;
     FSHAPE* shape = selected_shape();
     if (!shape) return;
+    const PNT at = zoom.to_canvas(x, y);
     if (drag_point >= 0) {
-        shape->set_point(drag_point, x, y);
+        shape->set_point(drag_point, at.x, at.y);
         host_.redraw();
     } else if (drag_anchor_x != kNoAnchor || drag_anchor_y != kNoAnchor) {
+        // The shape moves by whole pixels, where its points lie (a zoomed
+        // mouse moves by fractions): what is left over stays between the
+        // anchor and the mouse, so the shape keeps up with it.
+        const double step_x = std::trunc(at.x - drag_anchor_x);
+        const double step_y = std::trunc(at.y - drag_anchor_y);
         SHAPE_KEY key = shape->snapshot();
         for (int i = 0; i < shape->point_count(); ++i) {
-            key.points[i].x += static_cast<double>(x) - drag_anchor_x;
-            key.points[i].y += static_cast<double>(y) - drag_anchor_y;
+            key.points[i].x += step_x;
+            key.points[i].y += step_y;
         }
         apply_key(*shape, key);
-        drag_anchor_x = x;
-        drag_anchor_y = y;
+        drag_anchor_x += step_x;
+        drag_anchor_y += step_y;
         host_.redraw();
     }
 }
@@ -139,11 +147,19 @@ std::vector<int> VIEW_MODEL::param_positions(const FSHAPE& shape) const {
 
 void VIEW_MODEL::set_background(std::unique_ptr<IMAGE> picture) {
     background = std::move(picture);
+    zoom.set_background_size(background ? background->width : 0,
+                             background ? background->height : 0);
     host_.redraw();
 }
 
 std::vector<EVAL_ERROR> VIEW_MODEL::paint(IMAGE& picture, int width, int height) {
-    return paint_view(doc, background.get(), picture, width, height);
+    zoom.set_view_size(width, height);
+    return paint_view(doc, background.get(), picture, zoom.visible_part(), ghosts());
+}
+
+std::vector<GHOST> VIEW_MODEL::ghosts() const {
+    if (!onion_skin || playing() || !selected_shape()) return {};
+    return onion_ghosts(doc.frames, selected, current_frame);
 }
 
 int param_bar_position(const FSHAPE& shape, int j) {

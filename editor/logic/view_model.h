@@ -10,7 +10,9 @@
 #include "base/image.h"
 #include "editor/logic/history.h"
 #include "editor/logic/key_editor.h"
+#include "editor/logic/onion_skin.h"
 #include "editor/logic/view_host.h"
+#include "editor/logic/view_zoom.h"
 #include "shapes/evaluation_errors.h"
 
 // The editing view's document and rules, without any window: what a press,
@@ -34,13 +36,19 @@ class VIEW_MODEL {
     int saved_selected = 0;
     REPORT* report;  // where the session's file and template problems go
     int drag_point = -1;
-    int drag_anchor_x = kNoAnchor;
-    int drag_anchor_y = kNoAnchor;
+    // A whole-shape drag's last mouse position, in canvas coordinates.
+    double drag_anchor_x = kNoAnchor;
+    double drag_anchor_y = kNoAnchor;
     int bars_shape = -1;
     int bar_count = 0;  // parameter bars the host shows now
     std::unique_ptr<IMAGE> background;
     KEY_EDITOR key_editor;
     HISTORY history;
+    // How the view shows the canvas; the host keeps its view size current.
+    VIEW_ZOOM zoom;
+    // Whether the view shows the selected shape at its keyframes before and
+    // after the current frame.
+    bool onion_skin = false;
 
     // Reads the template and string files (reports go to report).
     VIEW_MODEL(VIEW_HOST& host, REPORT& report, const std::string& template_path = "template.set",
@@ -51,7 +59,9 @@ class VIEW_MODEL {
     FSHAPE* selected_shape();
     const FSHAPE* selected_shape() const;
 
-    // Mouse editing, in view pixels.
+    // Mouse editing, in screen pixels of the view: a press grabs a control
+    // point within kGrabRadius on screen, and positions become canvas
+    // coordinates through the zoom.
     void press(int x, int y);
     void move(int x, int y);
     void release();
@@ -156,12 +166,18 @@ class VIEW_MODEL {
     // Whether the keyframes differ from those last saved or loaded (what a
     // save would write has changed).
     bool unsaved_changes();
-    // Replaces the background (null: none) and repaints.
+    // Replaces the background (null: none), which may grow the canvas, and
+    // repaints.
     void set_background(std::unique_ptr<IMAGE> picture);
 
-    // Paints the view picture of the given size: the background, then every
-    // shape.  Template errors do not stop it; they are returned.
+    // Paints the part of the canvas a view of the given size shows at the
+    // zoom (zoom.visible_part(), at the canvas' resolution): the background,
+    // the onion skin's ghosts, then every shape.  Template errors do not
+    // stop it; they are returned.
     std::vector<EVAL_ERROR> paint(IMAGE& picture, int width, int height);
+    // What the onion skin shows now: nothing while it is off, while
+    // playback runs or with no shape selected.
+    std::vector<GHOST> ghosts() const;
 
   private:
     // What one step changes of a shape, noted while the step is taken.

@@ -1,19 +1,30 @@
 #include "editor/logic/view_paint.h"
 
+#include "animation/pose.h"
 #include "editor/logic/view_model.h"
 #include "render/raster.h"
 
 std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background, IMAGE& picture,
-                                   int width, int height) {
-    picture.init(width, height, 3, padded_rowstride(width));  // cleared to black
-    if (background) picture.blit(*background, 0, 0);
+                                   CANVAS_PART part, const std::vector<GHOST>& ghosts) {
+    picture.init(part.width, part.height, 3, padded_rowstride(part.width));  // cleared to black
+    if (background) picture.blit(*background, -part.x, -part.y);
     EVALUATION_ERRORS errors;
     PATH path;
+    for (const GHOST& ghost : ghosts) {
+        if (ghost.shape < 0 || ghost.shape >= doc.shape_count()) continue;
+        FSHAPE posed = doc.shape(ghost.shape);
+        apply_key(posed, ghost.key);
+        path.reset();
+        errors.evaluate(posed, path, ghost.shape, doc.template_name(ghost.shape));
+        draw_rgb(path, picture, posed.get_width(), ghost.colour, kGhostAlpha, part.x, part.y);
+        draw_rgb(path, picture, kGhostLineWidth, ghost.colour, kGhostLineAlpha, part.x, part.y);
+    }
     for (int i = 0; i < doc.shape_count(); ++i) {
         FSHAPE& shape = doc.shape(i);
         path.reset();
         errors.evaluate(shape, path, i, doc.template_name(i));
-        draw_rgb(path, picture, shape.get_width(), shape.get_colour(), shape.get_alpha());
+        draw_rgb(path, picture, shape.get_width(), shape.get_colour(), shape.get_alpha(), part.x,
+                 part.y);
     }
     return std::move(errors.errors);
 }
@@ -30,10 +41,12 @@ HANDLE_MARK handle_mark(PNT p) {
     return HANDLE_MARK{at(p.x - r), at(p.y - r), at(p.x + r), at(p.y + r), at(p.x), at(p.y)};
 }
 
-std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc, int selected) {
+std::vector<HANDLE_MARK> handle_marks(const SEQUENCE_DOCUMENT& doc, int selected,
+                                      const VIEW_ZOOM& zoom) {
     std::vector<HANDLE_MARK> marks;
     if (selected < 0 || selected >= doc.shape_count()) return marks;
     const FSHAPE& shape = doc.shape(selected);
-    for (int i = 0; i < shape.point_count(); ++i) marks.push_back(handle_mark(shape.get_point(i)));
+    for (int i = 0; i < shape.point_count(); ++i)
+        marks.push_back(handle_mark(zoom.to_screen(shape.get_point(i))));
     return marks;
 }

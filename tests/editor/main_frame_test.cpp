@@ -50,7 +50,9 @@ class MainFrameTest : public QObject {
                               "C&opy\tCtrl+C", "&Paste\tCtrl+V", "-", "&Add form\tIns",
                               "&Delete form\tDel", "-", "&Copy form"}));
         QCOMPARE(menu_texts(menus[2]->menu()),
-                 (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E", "T&imeline"}));
+                 (QStringList{"&Toolbar", "&Status bar", "&Dialog Editor\tAlt-E", "Ti&meline", "-",
+                              "Zoom &in\tCtrl++", "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0",
+                              "&Fit to window\tCtrl+9", "-", "O&nion skin"}));
         QCOMPARE(menu_texts(menus[3]->menu()),
                  (QStringList{"&Animate\tSpace", "Animation &stop\tEsc", "-",
                               "&Add keyframe\tNumLock +", "De&lete keyframe\tNumLock -",
@@ -108,6 +110,11 @@ class MainFrameTest : public QObject {
             {"Tab", QKeyCombination(Qt::Key_Tab), ID_SHAPE_NEXT, false},
             {"Ctrl+X", Qt::CTRL | Qt::Key_X, ID_EDIT_CUT, false},
             {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO, true},
+            {"Ctrl++", Qt::CTRL | Qt::Key_Plus, ID_VIEW_ZOOM_IN, false},
+            {"Ctrl+=", Qt::CTRL | Qt::Key_Equal, ID_VIEW_ZOOM_IN, false},
+            {"Ctrl+-", Qt::CTRL | Qt::Key_Minus, ID_VIEW_ZOOM_OUT, false},
+            {"Ctrl+0", Qt::CTRL | Qt::Key_0, ID_VIEW_ACTUAL_SIZE, false},
+            {"Ctrl+9", Qt::CTRL | Qt::Key_9, ID_VIEW_FIT_TO_WINDOW, false},
         };
         for (const Row& r : rows) QTest::newRow(r.name) << QKeySequence(r.key) << r.id << r.inert;
     }
@@ -155,7 +162,9 @@ class MainFrameTest : public QObject {
                                      ID_ANIMATION_ANIMATE,
                                      ID_ANIMATION_STOP,
                                      ID_ANIMATION_PREVIOUS_KEYFRAME,
-                                     ID_ANIMATION_NEXT_KEYFRAME};
+                                     ID_ANIMATION_NEXT_KEYFRAME,
+                                     0,
+                                     ID_VIEW_ONION_SKIN};
         QList<int> ids;
         for (QAction* a : frame.tool_bar()->actions()) {
             ids << (a->isSeparator() ? 0 : a->data().toInt());

@@ -500,6 +500,19 @@ TEST(DrawRgb, LeavesUncoveredPixelsAndWrongPicturesAlone) {
     EXPECT_EQ(colour.pixels, picture(40, 30, 0, 0, 0).pixels);
 }
 
+// The editor paints only the part of the canvas a zoomed view shows.
+TEST(DrawRgb, APartHoldsThePixelsTheWholePictureHasThere) {
+    PATH p = circle(50, 40, 31.3);  // anti-aliased edges through the part
+    IMAGE whole = picture(100, 80, 9, 8, 7);
+    draw_rgb(p, whole, 3, 0x3366FF, 0.6);
+    const int left = 23, top = 17;
+    IMAGE part = picture(37, 29, 9, 8, 7);
+    draw_rgb(p, part, 3, 0x3366FF, 0.6, left, top);
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < 3 * part.width; ++x)
+            ASSERT_EQ(part.row(y)[x], whole.row(top + y)[3 * left + x]) << x / 3 << "," << y;
+}
+
 TEST(OpacityByte, TruncatesThenWrapsIntoAByte) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
