@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -36,13 +34,11 @@ class BATCH_FIELDS {
     // next field does not begin with one.  Reading ends after the digits.
     bool number(int& out) {
         skip_blanks();
-        const std::string_view rest = text_.substr(pos_);
-        const size_t length = integer_length(rest);
-        if (length == 0) return false;
+        const INTEGER_TEXT n = scan_integer(text_.substr(pos_));
+        if (n.length == 0) return false;
         // Too large a number is clamped; its digits still all belong to it.
-        out = static_cast<int>(
-            std::clamp<long long>(read_integer(rest.substr(0, length)), INT_MIN, INT_MAX));
-        pos_ += length;
+        out = saturated<int>(n.value);
+        pos_ += n.length;
         return true;
     }
 

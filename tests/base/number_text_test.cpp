@@ -73,6 +73,86 @@ TEST(NumberText, IntegerMatchesPrintf) {
     }
 }
 
+// The one integer reader under every other: where the readers it replaced
+// differed (white space, signs, what follows, values beyond range), it
+// tells the caller enough to choose.
+TEST(NumberText, ScanIntegerReadsSignAndDigitsAtTheStart) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* text;
+        std::size_t length;
+        long long value;
+        bool beyond_range;
+    };
+    const Case cases[] = {
+        {"42", 2, 42, false},
+        {"-42", 3, -42, false},
+        {"+42", 3, 42, false},
+        {"0042", 4, 42, false},
+        {"12abc", 2, 12, false},
+        {"7 ", 1, 7, false},
+        {" 7", 0, 0, false},  // white space is the caller's to skip
+        {"", 0, 0, false},
+        {"-", 0, 0, false},
+        {"+-3", 0, 0, false},
+        {"x1", 0, 0, false},
+        {"9223372036854775807", 19, kMax, false},
+        {"9223372036854775808", 19, kMax, true},
+        {"-9223372036854775808", 20, kMin, false},
+        {"-9223372036854775809", 20, kMin, true},
+        {"99999999999999999999999x", 23, kMax, true},
+    };
+    for (const Case& c : cases) {
+        const INTEGER_TEXT n = scan_integer(c.text);
+        EXPECT_EQ(n.length, c.length) << '"' << c.text << '"';
+        EXPECT_EQ(n.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(n.beyond_range, c.beyond_range) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberText, ParseIntegerTakesOnlyAWholeFieldThatFits) {
+    struct Case {
+        const char* text;
+        bool is_int;
+        bool is_long_long;
+        long long value;
+    };
+    const Case cases[] = {
+        {"42", true, true, 42},
+        {"+42", true, true, 42},
+        {"-0", true, true, 0},
+        {"-2147483648", true, true, -2147483648LL},
+        {"2147483648", false, true, 2147483648LL},
+        {"-9223372036854775808", false, true, std::numeric_limits<long long>::min()},
+        {"9223372036854775808", false, false, 0},
+        {" 42", false, false, 0},
+        {"42 ", false, false, 0},
+        {"4x", false, false, 0},
+        {"", false, false, 0},
+        {"+", false, false, 0},
+        {"+-1", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        int i = -7;
+        long long ll = -7;
+        EXPECT_EQ(parse_integer(c.text, i), c.is_int) << '"' << c.text << '"';
+        EXPECT_EQ(parse_integer(c.text, ll), c.is_long_long) << '"' << c.text << '"';
+        // A refused field leaves the value as it was.
+        EXPECT_EQ(i, c.is_int ? c.value : -7) << '"' << c.text << '"';
+        EXPECT_EQ(ll, c.is_long_long ? c.value : -7) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberText, SaturatedKeepsTheNearestValueOfTheType) {
+    EXPECT_EQ(saturated<int>(5), 5);
+    EXPECT_EQ(saturated<int>(-5), -5);
+    EXPECT_EQ(saturated<int>(1LL << 40), std::numeric_limits<int>::max());
+    EXPECT_EQ(saturated<int>(-(1LL << 40)), std::numeric_limits<int>::min());
+    EXPECT_EQ(saturated<unsigned char>(-1), 0);
+    EXPECT_EQ(saturated<unsigned char>(300), 255);
+}
+
 TEST(NumberText, ReadIntegerTakesSignAndDigitsUpToTheFirstOtherCharacter) {
     struct Case {
         const char* text;

@@ -444,5 +444,6 @@ TEST(FrameText, DigitsOnlyAndHugeNumbersStayInRange) {
     EXPECT_EQ(frame, INT_MAX);
     EXPECT_FALSE(parse_frame_text("", frame));
     EXPECT_FALSE(parse_frame_text("1a", frame));
-    EXPECT_FALSE(parse_frame_text("-3", frame));
+    for (const char* refused : {"-3", "+3", " 3", "3 "})
+        EXPECT_FALSE(parse_frame_text(refused, frame)) << '"' << refused << '"';
 }
