@@ -143,6 +143,12 @@ T decimal_value(std::string_view s, const DECIMAL& d) {
 template float decimal_value<float>(std::string_view, const DECIMAL&);
 template double decimal_value<double>(std::string_view, const DECIMAL&);
 
+std::optional<double> parse_real(std::string_view field, bool letter_d) {
+    const DECIMAL d = scan_decimal(field, letter_d);
+    if (d.length == 0 || d.length != field.size()) return std::nullopt;
+    return decimal_value<double>(field, d);
+}
+
 double read_real(std::string_view field) {
     std::string_view s = trim_left(field);
     const DECIMAL d = scan_decimal(s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,12 @@ DECIMAL scan_decimal(std::string_view s, bool letter_d = false);
 // of s; beyond the type's range, an infinity or zero of the number's sign.
 template <class T>
 T decimal_value(std::string_view s, const DECIMAL& d);
+
+// A whole field that is one decimal number as scan_decimal reads it (with
+// letter_d as there), converted to the nearest double: a magnitude too large
+// becomes infinity, one too small 0.  Nothing when the field holds anything
+// else, white space included.
+std::optional<double> parse_real(std::string_view field, bool letter_d = false);
 
 // A real field: leading white space skipped, then the longest prefix that
 // reads as a decimal number.  Nothing readable gives 0.

@@ -167,7 +167,9 @@ void CODE::compile_token(std::string_view token) {
         }
         return;
     }
-    if (std::optional<double> number = parse_number(token)) {
+    // A number token: optional sign, digits with an optional point, an
+    // exponent of e, E, d or D.
+    if (std::optional<double> number = parse_real(token, true)) {
         literals.emplace_back(*number);
         program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
         return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -177,6 +178,43 @@ TEST(NumberText, ReadIntegerTakesSignAndDigitsUpToTheFirstOtherCharacter) {
         {"-9223372036854775808", std::numeric_limits<long long>::min()},
     };
     for (const Case& c : cases) EXPECT_EQ(read_integer(c.text), c.value) << '"' << c.text << '"';
+}
+
+// The template language reads d and D as exponents too; the command-line
+// tools read only e and E.
+TEST(NumberText, ParseRealTakesOnlyAWholeNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* text;
+        std::optional<double> plain;     // letter_d off
+        std::optional<double> letter_d;  // letter_d on
+    };
+    const Case cases[] = {
+        {"1.5", 1.5, 1.5},
+        {"-.5", -0.5, -0.5},
+        {"+2", 2.0, 2.0},
+        {"5.", 5.0, 5.0},
+        {"1e3", 1000.0, 1000.0},
+        {"1E-2", 0.01, 0.01},
+        {"1d3", std::nullopt, 1000.0},
+        {"1D-2", std::nullopt, 0.01},
+        {"1e400", inf, inf},
+        {"-1d400", std::nullopt, -inf},
+        {"1e-400", 0.0, 0.0},
+        {"1e", std::nullopt, std::nullopt},
+        {"1e+", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_real(c.text), c.plain) << '"' << c.text << '"';
+        EXPECT_EQ(parse_real(c.text, true), c.letter_d) << '"' << c.text << "\" with d";
+    }
 }
 
 TEST(NumberText, ReadRealTakesTheLongestDecimalPrefix) {
