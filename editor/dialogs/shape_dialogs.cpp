@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -128,8 +127,7 @@ AlphaDlg::AlphaDlg(double alpha, QWidget* parent) : QDialog(parent), alpha(alpha
 }
 
 void AlphaDlg::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        show_text(*box_, QLocale::c().toString(alpha, 'g', QLocale::FloatingPointShortest));
+    if (!event->spontaneous()) show_text(*box_, shortest_number_text(alpha));
     QDialog::showEvent(event);
 }
 
