@@ -1,8 +1,6 @@
 #include "templates/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-
+#include "base/file_bytes.h"
 #include "base/regular_file.h"
 #include "base/text.h"
 
@@ -10,12 +8,9 @@ bool read_text_file(const std::string& path, std::string& out, std::string& why)
     out.clear();
     FILE_HANDLE file = open_regular_file(path, why);
     if (!file) return false;
-    char buffer[8192];
-    size_t got;
-    errno = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
-    if (std::ferror(file.get())) {
-        why = system_reason(errno);
+    int error = 0;
+    if (!read_to_end(file.get(), out, error)) {
+        why = system_reason(error);
         out.clear();
         return false;
     }
