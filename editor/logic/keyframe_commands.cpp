@@ -49,16 +49,17 @@ bool VIEW_MODEL::move_keyframe(int from_frame, int to_frame) {
 }
 
 void VIEW_MODEL::next_keyframe() {
-    if (!can_edit_keys()) return;
-    current_frame = doc.frames.next(selected, current_frame);
-    apply_key(*selected_shape(), doc.frames.get(selected, current_frame));
-    host_.invalidate();
-    sync_view();
+    step_to_keyframe(true);
 }
 
 void VIEW_MODEL::previous_keyframe() {
+    step_to_keyframe(false);
+}
+
+void VIEW_MODEL::step_to_keyframe(bool forward) {
     if (!can_edit_keys()) return;
-    current_frame = doc.frames.prev(selected, current_frame);
+    current_frame = forward ? doc.frames.next(selected, current_frame)
+                            : doc.frames.prev(selected, current_frame);
     apply_key(*selected_shape(), doc.frames.get(selected, current_frame));
     host_.invalidate();
     sync_view();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,11 @@ class VIEW_MODEL {
     VIEW_STATE view_state() const;
     // Removes the selected shape as one step; the next shape is selected.
     void remove_selected(const char* step_name);
+    // Sets an attribute of the selected shape as one step, stored into its
+    // keyframe at the current frame.
+    void set_attribute(const char* step_name, const std::function<void(FSHAPE&)>& set);
+    // Moves to the selected shape's next (forward) or previous keyframe.
+    void step_to_keyframe(bool forward);
     // Goes where the author stood at a step's side, showing the shapes of
     // the step as that side has them.
     void show_step_side(const STEP& step, bool after);
