@@ -24,6 +24,10 @@ class VIEW_MODEL {
     // A press within this distance of a control point grabs it; it is also the
     // radius of the handle drawn on the point.
     static constexpr double kGrabRadius = 8.0;
+    // Points read from a sequence file can lie anywhere; one this far away
+    // or farther is out of every reach, and its handle is drawn here, since
+    // its own coordinates would overflow a pixel's int.
+    static constexpr double kFarAway = 1e9;
     // Parameter bars run over 0 ... kParamScale for values 0 ... 1.
     static constexpr int kParamScale = 1000;
 
