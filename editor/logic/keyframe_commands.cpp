@@ -41,7 +41,7 @@ bool VIEW_MODEL::move_keyframe(int from_frame, int to_frame) {
     // The moved keyframe takes the shape's state as it is now.
     doc.frames.add(selected, to_frame, shape->snapshot());
     // A missing source leaves the new keyframe where it is.
-    const bool moved = doc.frames.remove(selected, from_frame) == 0;
+    const bool moved = doc.frames.remove(selected, from_frame) == KEY_EDIT::done;
     end_step();
     if (!moved) return false;
     sync_view();
