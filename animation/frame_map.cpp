@@ -5,11 +5,11 @@
 
 #include "base/number_text.h"
 
-int FRAME_MAP::add(int shape, int frame, const SHAPE_KEY& key) {
+KEY_EDIT FRAME_MAP::add(int shape, int frame, const SHAPE_KEY& key) {
     auto [it, inserted] = keys.try_emplace({shape, frame}, key);
-    if (!inserted) return 2;
+    if (!inserted) return KEY_EDIT::already_there;
     last_frame = std::max(last_frame, frame);
-    return 0;
+    return KEY_EDIT::done;
 }
 
 SHAPE_KEY& FRAME_MAP::get(int shape, int frame) {
@@ -20,14 +20,14 @@ bool FRAME_MAP::contains(int shape, int frame) const {
     return keys.count({shape, frame}) != 0;
 }
 
-int FRAME_MAP::remove(int shape, int frame) {
+KEY_EDIT FRAME_MAP::remove(int shape, int frame) {
     auto it = keys.find({shape, frame});
-    if (it == keys.end()) return 1;
+    if (it == keys.end()) return KEY_EDIT::no_such_keyframe;
     keys.erase(it);
     int largest = 0;
     for (const auto& entry : keys) largest = std::max(largest, entry.first.second);
     last_frame = largest;
-    return 0;
+    return KEY_EDIT::done;
 }
 
 std::pair<FRAME_MAP::const_iterator, FRAME_MAP::const_iterator> FRAME_MAP::shape_range(

@@ -12,6 +12,14 @@
 // at frames >= 0.
 constexpr int kNoKeyframe = -1;
 
+// What add and remove did.  The values are those the editing commands have
+// always returned.
+enum class KEY_EDIT {
+    done = 0,
+    no_such_keyframe = 1,  // remove: nothing to remove there
+    already_there = 2,     // add: the pair holds a keyframe, which stays
+};
+
 // The keyframes: one SHAPE_KEY per (shape number, frame number).
 class FRAME_MAP {
   public:
@@ -22,10 +30,10 @@ class FRAME_MAP {
 
     virtual ~FRAME_MAP() = default;
 
-    int add(int shape, int frame, const SHAPE_KEY& key);  // 0 done, 2 already there
-    SHAPE_KEY& get(int shape, int frame);                 // adds a default key when missing
+    KEY_EDIT add(int shape, int frame, const SHAPE_KEY& key);  // done or already_there
+    SHAPE_KEY& get(int shape, int frame);                      // adds a default key when missing
     bool contains(int shape, int frame) const;
-    int remove(int shape, int frame);  // 0 done, 1 no such keyframe
+    KEY_EDIT remove(int shape, int frame);  // done or no_such_keyframe
     // The greatest keyframe of the shape below frame, or else the smallest at
     // or above it; kNoKeyframe when the shape has none.
     int prev(int shape, int frame) const;

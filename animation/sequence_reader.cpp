@@ -26,7 +26,7 @@ const FSHAPE_TPL& no_template() {
 // Whether a line that is no TEMPLATE line is a keyframe line: one that
 // begins with its shape number.
 bool is_keyframe_line(std::string_view line) {
-    return integer_length(line) > 0;
+    return scan_integer(line).length > 0;
 }
 
 // Which value of a key is not a finite number ("alpha", "the y of slot 2"),

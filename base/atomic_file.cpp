@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 #include <limits>
 
+#include "base/number_text.h"
 #include "base/text.h"
 
 namespace {
@@ -75,8 +75,7 @@ pid_t temporary_owner(std::string_view name, const std::string& target_name) {
     for (size_t k = 0; k < middle.size(); ++k)
         if (k != dash && !is_digit_char(middle[k])) return 0;
     long long pid = 0;
-    const auto [ptr, ec] = std::from_chars(middle.data(), middle.data() + dash, pid);
-    if (ec != std::errc() || ptr != middle.data() + dash) return 0;
+    if (!parse_integer(middle.substr(0, dash), pid)) return 0;
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
     return static_cast<pid_t>(pid);
 }

@@ -15,13 +15,8 @@ constexpr long long kMaxInt = std::numeric_limits<int>::max();
 
 std::vector<std::string_view> split_fields(std::string_view s) {
     std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && is_blank_char(s[i])) ++i;
-        std::size_t start = i;
-        while (i < s.size() && !is_blank_char(s[i])) ++i;
-        if (i > start) fields.push_back(s.substr(start, i - start));
-    }
+    for (std::string_view field = next_word(s); !field.empty(); field = next_word(s))
+        fields.push_back(field);
     return fields;
 }
 

@@ -37,45 +37,41 @@ std::string number_text(double x) {
     return std::string(buf, end);
 }
 
-std::size_t integer_length(std::string_view s) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    const std::size_t digits_start = i;
-    while (i < s.size() && is_digit_char(s[i])) ++i;
-    return i == digits_start ? 0 : i;
-}
-
-long long read_integer(std::string_view field) {
-    std::string_view s = trim_left(field);
+INTEGER_TEXT scan_integer(std::string_view s) {
+    INTEGER_TEXT n;
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    long long value = 0;
-    bool saturated = false;
+    const size_t digits_start = i;
     for (; i < s.size() && is_digit_char(s[i]); ++i) {
-        int d = s[i] - '0';
+        const int d = s[i] - '0';
         // Accumulate towards the sign so that LLONG_MIN itself is reachable.
         if (negative) {
-            if (value < (LLONG_MIN + d) / 10) saturated = true;
-            if (!saturated) value = value * 10 - d;
+            if (n.value < (LLONG_MIN + d) / 10) n.beyond_range = true;
+            if (!n.beyond_range) n.value = n.value * 10 - d;
         } else {
-            if (value > (LLONG_MAX - d) / 10) saturated = true;
-            if (!saturated) value = value * 10 + d;
+            if (n.value > (LLONG_MAX - d) / 10) n.beyond_range = true;
+            if (!n.beyond_range) n.value = n.value * 10 + d;
         }
     }
-    if (saturated) return negative ? LLONG_MIN : LLONG_MAX;
-    return value;
+    if (i == digits_start) return {};
+    n.length = i;
+    if (n.beyond_range) n.value = negative ? LLONG_MIN : LLONG_MAX;
+    return n;
+}
+
+long long read_integer(std::string_view field) {
+    return scan_integer(trim_left(field)).value;
 }
 
 template <class T>
 bool parse_integer(std::string_view field, T& value) {
-    // from_chars takes a minus sign but no plus sign.
-    if (field.starts_with('+')) {
-        field.remove_prefix(1);
-        if (field.starts_with('-')) return false;
-    }
-    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return ec == std::errc() && end == field.data() + field.size();
+    const INTEGER_TEXT n = scan_integer(field);
+    if (n.length == 0 || n.length != field.size() || n.beyond_range ||
+        n.value != saturated<T>(n.value))
+        return false;
+    value = static_cast<T>(n.value);
+    return true;
 }
 template bool parse_integer<int>(std::string_view, int&);
 template bool parse_integer<long long>(std::string_view, long long&);
@@ -146,6 +142,12 @@ T decimal_value(std::string_view s, const DECIMAL& d) {
 }
 template float decimal_value<float>(std::string_view, const DECIMAL&);
 template double decimal_value<double>(std::string_view, const DECIMAL&);
+
+std::optional<double> parse_real(std::string_view field, bool letter_d) {
+    const DECIMAL d = scan_decimal(field, letter_d);
+    if (d.length == 0 || d.length != field.size()) return std::nullopt;
+    return decimal_value<double>(field, d);
+}
 
 double read_real(std::string_view field) {
     std::string_view s = trim_left(field);

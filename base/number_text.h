@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,16 @@ void append_fixed6(std::string& out, double v);
 // NaN is "nan", whatever its sign bit.
 std::string number_text(double x);
 
-// The length of the optional sign and decimal digits at the start of s; 0
-// when no digit follows the sign.
-std::size_t integer_length(std::string_view s);
+// The integer written at the start of s: an optional sign, then decimal
+// digits, nothing skipped before them.  Every reader of integers builds on
+// this one and decides for itself about white space, signs, what may follow
+// and what a value beyond range means.
+struct INTEGER_TEXT {
+    std::size_t length = 0;  // of the sign and digits; 0 when no digit follows the sign
+    long long value = 0;     // the nearest end of long long's range when beyond it
+    bool beyond_range = false;
+};
+INTEGER_TEXT scan_integer(std::string_view s);
 
 // An integer field: leading white space skipped, an optional sign, then
 // decimal digits up to the first other character.  No digits give 0; values
@@ -34,6 +44,14 @@ long long read_integer(std::string_view field);
 // value does not fit.
 template <class T>
 bool parse_integer(std::string_view field, T& value);
+
+// The value of type T nearest to v: how a number read too large for the
+// field it goes into is kept.
+template <class T>
+constexpr T saturated(long long v) {
+    return static_cast<T>(
+        std::clamp<long long>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
 
 // The longest decimal number at the start of a text, the way strtod reads
 // one: optional sign, digits with an optional point (at least one digit), an
@@ -52,6 +70,12 @@ DECIMAL scan_decimal(std::string_view s, bool letter_d = false);
 // of s; beyond the type's range, an infinity or zero of the number's sign.
 template <class T>
 T decimal_value(std::string_view s, const DECIMAL& d);
+
+// A whole field that is one decimal number as scan_decimal reads it (with
+// letter_d as there), converted to the nearest double: a magnitude too large
+// becomes infinity, one too small 0.  Nothing when the field holds anything
+// else, white space included.
+std::optional<double> parse_real(std::string_view field, bool letter_d = false);
 
 // A real field: leading white space skipped, then the longest prefix that
 // reads as a decimal number.  Nothing readable gives 0.

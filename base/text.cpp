@@ -23,6 +23,15 @@ std::string_view trim(std::string_view s) {
     return s.substr(0, n);
 }
 
+std::string_view next_word(std::string_view& rest) {
+    rest = trim_left(rest);
+    size_t n = 0;
+    while (n < rest.size() && !is_blank_char(rest[n])) ++n;
+    const std::string_view word = rest.substr(0, n);
+    rest.remove_prefix(n);
+    return word;
+}
+
 std::string_view without_byte_order_mark(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

@@ -13,6 +13,9 @@ bool is_digit_char(char c);
 std::string_view trim_left(std::string_view s);
 // Without leading and trailing white space.
 std::string_view trim(std::string_view s);
+// The first run of non-blank characters of rest, which is left holding what
+// follows that run; empty when rest holds only white space.
+std::string_view next_word(std::string_view& rest);
 
 // Text without the UTF-8 byte-order mark that editors saving UTF-8 often
 // put first; left in, it would become part of the first line's first word.

@@ -11,21 +11,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.h"
+#include "base/file_handle.h"
 #include "fuzz_target.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// A seed's bytes; what could be read of it when the read fails.
 Bytes read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Bytes bytes;
+    int error = 0;
+    if (FILE_HANDLE file{std::fopen(p.c_str(), "rb")}) read_to_end(file.get(), bytes, error);
+    return bytes;
 }
 
 // Byte-level mutations in the spirit of libFuzzer's: flip, replace, insert,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/number_text.h"
+#include "base/text.h"
 #include "language/builtins.h"
 #include "language/error.h"
 #include "language/number_syntax.h"
@@ -67,19 +69,18 @@ void CODE::define(const std::string& name, HANDLER handler, int param) {
 
 void CODE::note_definition(const std::string& name, const FCALL& call) {
     // Only "P" or "S" followed by a decimal index without leading zeros is a
-    // slot's name ("P0", "S12"; not "P01" nor "P").
+    // slot's name ("P0", "S12"; not "P01", "P-1" nor "P").
     if (name.size() < 2 || (name[0] != 'P' && name[0] != 'S')) return;
-    if (name[1] == '0' && name.size() > 2) return;
-    int j = 0;
-    auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), j);
-    if (end != name.data() + name.size()) return;
+    if (!is_digit_char(name[1]) || (name[1] == '0' && name.size() > 2)) return;
+    const INTEGER_TEXT index = scan_integer(std::string_view(name).substr(1));
+    if (index.length != name.size() - 1) return;
     // The tables below are sized by the number, so a name no slot can have
     // ("P1000000000") is refused rather than allowed to claim gigabytes.
-    if (ec != std::errc() || j >= kMaxSlots) {
+    if (index.value >= kMaxSlots) {
         throw error(kNumberOutOfRange,
                     name + ": a template has at most " + std::to_string(kMaxSlots) + " slots");
     }
-    if (j < 0) return;
+    const int j = static_cast<int>(index.value);
     std::vector<int>& v = name[0] == 'P' ? point_vars_ : scalar_vars_;
     if (static_cast<int>(v.size()) <= j) v.resize(j + 1, -1);
     const bool is_variable = call.handler == fetch_var || call.handler == store_var;
@@ -166,7 +167,9 @@ void CODE::compile_token(std::string_view token) {
         }
         return;
     }
-    if (std::optional<double> number = parse_number(token)) {
+    // A number token: optional sign, digits with an optional point, an
+    // exponent of e, E, d or D.
+    if (std::optional<double> number = parse_real(token, true)) {
         literals.emplace_back(*number);
         program.push_back({push_literal, static_cast<int>(literals.size()) - 1});
         return;

@@ -5,12 +5,6 @@
 
 namespace FORTH {
 
-std::optional<double> parse_number(std::string_view token) {
-    DECIMAL d = scan_decimal(token, true);
-    if (d.length == 0 || d.length != token.size()) return std::nullopt;
-    return decimal_value<double>(token, d);
-}
-
 int scan_three_floats(std::string_view text, double out[3]) {
     size_t i = 0;
     for (int n = 0; n < 3; ++n) {

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace FORTH {
-
-// A whole token that is a decimal number: optional sign, digits with an
-// optional point (at least one digit), optional exponent of e, E, d or D with
-// optional sign and at least one digit.  Converted to the nearest double; a
-// magnitude too large becomes infinity, one too small becomes 0.
-std::optional<double> parse_number(std::string_view token);
 
 // Reads up to three single-precision numbers separated by single commas from
 // the start of text, as a "%f,%f,%f" scan would (exponent letters e and E

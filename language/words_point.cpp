@@ -25,6 +25,16 @@ template <int N>
     }
 }
 
+// ( p n -- r ): p turned by n radians, times sign (1 or -1).  The sine takes
+// the sign, so either direction rounds alike.
+void turn(FMACHINE& m, double sign) {
+    m.require(2);
+    const PNT p = m.point_at(1);
+    const double n = m.number_at(0);
+    const double c = std::cos(n), s = sign * std::sin(n);
+    leave_point<2>(m, PNT(c * p.x - s * p.y, s * p.x + c * p.y));
+}
+
 }  // namespace
 
 void word_make_point(FMACHINE& m, int) {
@@ -54,19 +64,11 @@ void word_symm(FMACHINE& m, int) {
 }
 
 void word_lturn(FMACHINE& m, int) {
-    m.require(2);
-    const PNT p = m.point_at(1);
-    const double n = m.number_at(0);
-    const double c = std::cos(n), s = std::sin(n);
-    leave_point<2>(m, PNT(c * p.x - s * p.y, s * p.x + c * p.y));
+    turn(m, 1);
 }
 
 void word_rturn(FMACHINE& m, int) {
-    m.require(2);
-    const PNT p = m.point_at(1);
-    const double n = m.number_at(0);
-    const double c = std::cos(n), s = std::sin(n);
-    leave_point<2>(m, PNT(c * p.x + s * p.y, -s * p.x + c * p.y));
+    turn(m, -1);
 }
 
 void word_norm(FMACHINE& m, int) {

@@ -1,10 +1,12 @@
 #include "preview/bmp_reader.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "base/file_bytes.h"
+#include "base/file_handle.h"
 
 namespace {
 
@@ -87,14 +89,14 @@ std::optional<IMAGE> decode_bmp(std::span<const std::uint8_t> bytes, const std::
 }
 
 std::optional<IMAGE> read_bmp(const std::filesystem::path& path, REPORT& report) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FILE_HANDLE file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
         report.report(path.string(), 0, std::string("cannot open: ") + std::strerror(errno));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<std::uint8_t> bytes;
+    int error = 0;
+    if (!read_to_end(file.get(), bytes, error)) {
         report.report(path.string(), 0, "cannot read the file");
         return std::nullopt;
     }

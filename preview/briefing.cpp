@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/briefing_format.h"
+#include "base/file_bytes.h"
 #include "base/file_handle.h"
 #include "preview/out_of_memory.h"
 
@@ -18,12 +19,9 @@ bool read_file(const std::filesystem::path& path, std::vector<std::uint8_t>& out
         return false;
     }
     out.clear();
-    std::uint8_t buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        out.insert(out.end(), buffer, buffer + n);
-    if (std::ferror(file.get())) {
-        report.report(path.string(), 0, std::string("cannot read: ") + std::strerror(errno));
+    int error = 0;
+    if (!read_to_end(file.get(), out, error)) {
+        report.report(path.string(), 0, std::string("cannot read: ") + std::strerror(error));
         return false;
     }
     return true;

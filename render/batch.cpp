@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -20,39 +18,30 @@ namespace {
 // The fields of a batch line, separated by white space as scanf separates them.
 class BATCH_FIELDS {
   public:
-    explicit BATCH_FIELDS(std::string_view text) : text_(text) {}
+    explicit BATCH_FIELDS(std::string_view text) : rest_(text) {}
 
     // A run of non-blank characters; false when none is left or it is too long.
     bool text(std::string& out) {
-        skip_blanks();
-        size_t start = pos_;
-        while (pos_ < text_.size() && !is_blank_char(text_[pos_])) ++pos_;
-        if (pos_ == start || pos_ - start > kMaxBatchField) return false;
-        out.assign(text_.substr(start, pos_ - start));
+        const std::string_view word = next_word(rest_);
+        if (word.empty() || word.size() > kMaxBatchField) return false;
+        out.assign(word);
         return true;
     }
 
     // An optional sign and decimal digits; false (nothing consumed) when the
     // next field does not begin with one.  Reading ends after the digits.
     bool number(int& out) {
-        skip_blanks();
-        const std::string_view rest = text_.substr(pos_);
-        const size_t length = integer_length(rest);
-        if (length == 0) return false;
+        rest_ = trim_left(rest_);
+        const INTEGER_TEXT n = scan_integer(rest_);
+        if (n.length == 0) return false;
         // Too large a number is clamped; its digits still all belong to it.
-        out = static_cast<int>(
-            std::clamp<long long>(read_integer(rest.substr(0, length)), INT_MIN, INT_MAX));
-        pos_ += length;
+        out = saturated<int>(n.value);
+        rest_.remove_prefix(n.length);
         return true;
     }
 
   private:
-    void skip_blanks() {
-        while (pos_ < text_.size() && is_blank_char(text_[pos_])) ++pos_;
-    }
-
-    std::string_view text_;
-    size_t pos_ = 0;
+    std::string_view rest_;
 };
 
 // Reads one line without its line feed; false at the end of the file or on a
@@ -69,15 +58,9 @@ bool read_line(std::FILE* f, std::string& line) {
 
 }  // namespace
 
-std::string_view strip_leading_blanks(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    return line.substr(i);
-}
-
 LINE_KIND parse_batch_line(std::string_view line, BATCH_LINE& out) {
     out = BATCH_LINE{};
-    line = strip_leading_blanks(line);
+    line = trim_left(line);
     if (!line.empty() && line[0] == '#') return LINE_KIND::comment;
     BATCH_FIELDS fields(line);
     if (!fields.text(out.output) || !fields.text(out.sequence)) {
@@ -169,7 +152,7 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         if (line.kind == LINE_KIND::comment) continue;
         if (line.kind == LINE_KIND::bad) {
             report.report(batch_file, static_cast<int>(n + 1),
-                          fill_message(kBadBatchLine, strip_leading_blanks(line.text)));
+                          fill_message(kBadBatchLine, trim_left(line.text)));
             status = BATCH_STATUS::some_failed;
             continue;
         }

@@ -22,19 +22,16 @@ enum class LINE_KIND { comment, bad, job };
 // The longest text field a batch line may hold; longer ones make the line bad.
 constexpr size_t kMaxBatchField = 4095;
 
-// Reads one line (without its line end; leading blanks allowed).  Blank lines
-// and lines with fewer than two fields are bad; a "#" after the leading
-// blanks makes a comment.  Numbers are an optional sign and digits; reading
-// stops at the first one that is not, and it and the rest count as 0.
+// Reads one line (without its line end; leading white space allowed, and left
+// out where a report quotes the line).  Blank lines and lines with fewer than
+// two fields are bad; a "#" after the leading white space makes a comment.  Numbers are an optional
+// sign and digits; reading stops at the first one that is not, and it and the rest count as 0.
 // Values beyond the int range are clamped.
 LINE_KIND parse_batch_line(std::string_view line, BATCH_LINE& out);
 
 // A path of a batch file as this system reads it: "\" separates folders
 // like "/", so batch files written for other systems work unchanged.
 std::string native_path(std::string_view path);
-
-// The line with its leading spaces and tabs removed, as reports quote it.
-std::string_view strip_leading_blanks(std::string_view line);
 
 // Creates the folder and every parent: every prefix ending before a "/" or
 // "\" and then the whole path.  Existing folders are no error; a folder that

@@ -21,11 +21,7 @@ void add_entry(std::map<std::string, std::string>& table, std::string_view line)
 
 STRLNG::STRLNG(const std::string& path, REPORT& report) {
     std::string text;
-    std::string why;
-    if (!read_text_file(path, text, why)) {
-        report.report(path, 0, "Error loading string file: " + why);
-        return;
-    }
+    if (!load_text_file(path, "Error loading string file", text, report)) return;
     for (std::string_view line : text_lines(text)) add_entry(table, line);
 }
 

@@ -39,11 +39,7 @@ bool bad_counts(const TEMPLATE_BLOCK& block) {
 
 TemplateLoader::TemplateLoader(const std::string& path, REPORT& report) {
     std::string text;
-    std::string why;
-    if (!read_text_file(path, text, why)) {
-        report.report(path, 0, "Error loading template file: " + why);
-        return;
-    }
+    if (!load_text_file(path, "Error loading template file", text, report)) return;
     if (const std::string problem = not_text_problem(text); !problem.empty()) {
         report.report(path, 0, problem);
         return;

@@ -1,26 +1,22 @@
 #include "templates/template_reader.h"
 
-#include <algorithm>
-
 #include "base/number_text.h"
 #include "base/text.h"
 
 namespace {
-
-// Far above any usable slot count and far below overflow; the loader refuses
-// anything this big anyway.
-constexpr long long kCountSaturation = 1'000'000'000'000LL;
 
 // Optional white space, optional sign, digits.  Without a digit the value is
 // 0, pos is left where it was and written is empty; else written holds the
 // sign and digits.
 long long read_signed(std::string_view s, size_t& pos, std::string_view& written) {
     const std::string_view rest = trim_left(s.substr(pos));
-    const size_t length = integer_length(rest);
-    written = rest.substr(0, length);
-    if (length == 0) return 0;
-    pos = s.size() - rest.size() + length;
-    return std::clamp(read_integer(written), -kCountSaturation, kCountSaturation);
+    const INTEGER_TEXT n = scan_integer(rest);
+    written = rest.substr(0, n.length);
+    if (n.length == 0) return 0;
+    pos = s.size() - rest.size() + n.length;
+    // Far above any usable slot count, which the loader refuses, and far
+    // below overflow when counts are added up.
+    return saturated<int>(n.value);
 }
 
 std::string_view first_word(std::string_view line) {

@@ -1,26 +1,32 @@
 #include "templates/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-
+#include "base/file_bytes.h"
 #include "base/regular_file.h"
 #include "base/text.h"
 
-bool read_text_file(const std::string& path, std::string& out, std::string& why) {
-    out.clear();
+namespace {
+
+// Why the file cannot be read whole, or empty when it was.
+std::string read_text_file(const std::string& path, std::string& out) {
+    std::string why;
     FILE_HANDLE file = open_regular_file(path, why);
-    if (!file) return false;
-    char buffer[8192];
-    size_t got;
-    errno = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
-    if (std::ferror(file.get())) {
-        why = system_reason(errno);
-        out.clear();
-        return false;
-    }
+    if (!file) return why;
+    int error = 0;
+    if (!read_to_end(file.get(), out, error)) return system_reason(error);
     out.erase(0, out.size() - without_byte_order_mark(out).size());
-    return true;
+    return {};
+}
+
+}  // namespace
+
+bool load_text_file(const std::string& path, std::string_view headline, std::string& out,
+                    REPORT& report) {
+    out.clear();
+    const std::string why = read_text_file(path, out);
+    if (why.empty()) return true;
+    out.clear();
+    report.report(path, 0, std::string(headline) + ": " + why);
+    return false;
 }
 
 std::vector<std::string_view> text_lines(std::string_view text) {

@@ -6,11 +6,9 @@
 #include <QLocale>
 #include <QMessageBox>
 
-namespace {
+#include "base/number_text.h"
 
-QString number_text(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+namespace {
 
 template <class Number>
 std::optional<Number> refuse_with(QLineEdit& box, const QString& message) {
@@ -30,6 +28,10 @@ std::optional<Number> in_range(QLineEdit& box, long long value, Number low, Numb
 }
 
 }  // namespace
+
+QString shortest_number_text(double value) {
+    return QString::fromStdString(number_text(value + 0.0));  // + 0.0: -0 becomes 0
+}
 
 void refuse(QLineEdit& box) {
     box.setFocus(Qt::OtherFocusReason);
@@ -73,6 +75,6 @@ std::optional<double> read_double(QLineEdit& box, double low, double high) {
         return refuse_with<double>(
             box,
             QCoreApplication::translate("FieldCheck", "Please enter a number between %1 and %2.")
-                .arg(number_text(low), number_text(high)));
+                .arg(shortest_number_text(low), shortest_number_text(high)));
     return value;
 }

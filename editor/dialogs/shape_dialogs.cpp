@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -22,11 +21,6 @@ QHBoxLayout* field_row(const DialogUnits& units) {
     auto* row = new QHBoxLayout;
     row->setSpacing(units.x(kLabelGap));
     return row;
-}
-
-void show_text(QLineEdit& box, const QString& text) {
-    box.setText(text);
-    box.selectAll();
 }
 
 }  // namespace
@@ -71,7 +65,19 @@ DelShpDlg::DelShpDlg(QWidget* parent)
     : NoticeDlg(tr("   Remove shape"), tr("Are you sure you want to delete this figure?"), tr("OK"),
                 tr("Cancel"), {190, 45, 147, 20}, parent) {}
 
-WidthDlg::WidthDlg(int width, QWidget* parent) : QDialog(parent), width(width) {
+void ShapeValueDlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        box_->setText(value_text());
+        box_->selectAll();
+    }
+    QDialog::showEvent(event);
+}
+
+void ShapeValueDlg::accept() {
+    if (take_value()) QDialog::accept();
+}
+
+WidthDlg::WidthDlg(int width, QWidget* parent) : ShapeValueDlg(parent), width(width) {
     setWindowTitle(tr("   Select the thickness of the figure"));
     const DialogUnits units(font());
     QBoxLayout* outer = dialog_layout(*this, units);
@@ -100,19 +106,17 @@ WidthDlg::WidthDlg(int width, QWidget* parent) : QDialog(parent), width(width) {
     fix_dialog_size(*this, units, 150, 45);
 }
 
-void WidthDlg::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) show_text(*box_, QString::number(width));
-    QDialog::showEvent(event);
+QString WidthDlg::value_text() const {
+    return QString::number(width);
 }
 
-void WidthDlg::accept() {
+bool WidthDlg::take_value() {
     const auto value = read_int(*box_, 0, kMaxWidth);
-    if (!value) return;
-    width = *value;
-    QDialog::accept();
+    if (value) width = *value;
+    return value.has_value();
 }
 
-AlphaDlg::AlphaDlg(double alpha, QWidget* parent) : QDialog(parent), alpha(alpha) {
+AlphaDlg::AlphaDlg(double alpha, QWidget* parent) : ShapeValueDlg(parent), alpha(alpha) {
     setWindowTitle(tr("  Installation transparency"));
     const DialogUnits units(font());
     QBoxLayout* outer = dialog_layout(*this, units);
@@ -127,15 +131,12 @@ AlphaDlg::AlphaDlg(double alpha, QWidget* parent) : QDialog(parent), alpha(alpha
     fix_dialog_size(*this, units, 110, 47);
 }
 
-void AlphaDlg::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        show_text(*box_, QLocale::c().toString(alpha, 'g', QLocale::FloatingPointShortest));
-    QDialog::showEvent(event);
+QString AlphaDlg::value_text() const {
+    return shortest_number_text(alpha);
 }
 
-void AlphaDlg::accept() {
+bool AlphaDlg::take_value() {
     const auto value = read_double(*box_, 0.0, 1.0);
-    if (!value) return;
-    alpha = *value;
-    QDialog::accept();
+    if (value) alpha = *value;
+    return value.has_value();
 }

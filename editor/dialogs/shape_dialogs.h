@@ -37,36 +37,49 @@ class DelShpDlg : public NoticeDlg {
     explicit DelShpDlg(QWidget* parent = nullptr);
 };
 
+// One value of the selected shape in one edit box: the box shows the value,
+// selected, when the dialog opens, and OK keeps the dialog open until the box
+// holds an allowed value.
+class ShapeValueDlg : public QDialog {
+    Q_OBJECT
+  public:
+    void accept() override;
+
+  protected:
+    using QDialog::QDialog;
+    void showEvent(QShowEvent* event) override;
+    // The value as the box shows it when the dialog opens.
+    virtual QString value_text() const = 0;
+    // Takes the box's value; false when the box was refused.
+    virtual bool take_value() = 0;
+
+    QLineEdit* box_ = nullptr;
+};
+
 // The selected shape's stroke width, 0 (filled) ... 32.
-class WidthDlg : public QDialog {
+class WidthDlg : public ShapeValueDlg {
     Q_OBJECT
   public:
     int width;
 
     explicit WidthDlg(int width, QWidget* parent = nullptr);
     QLineEdit* width_box() const { return box_; }
-    void accept() override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    QLineEdit* box_;
+    QString value_text() const override;
+    bool take_value() override;
 };
 
 // The selected shape's opacity, 0 ... 1.
-class AlphaDlg : public QDialog {
+class AlphaDlg : public ShapeValueDlg {
     Q_OBJECT
   public:
     double alpha;
 
     explicit AlphaDlg(double alpha, QWidget* parent = nullptr);
     QLineEdit* alpha_box() const { return box_; }
-    void accept() override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    QLineEdit* box_;
+    QString value_text() const override;
+    bool take_value() override;
 };

@@ -3,20 +3,19 @@
 #include "editor/logic/key_editor.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 
 #include "animation/pose.h"
 #include "animation/sequence_file.h"
+#include "base/number_text.h"
+#include "base/text.h"
 #include "editor/logic/view_model.h"
 
 bool parse_frame_text(const std::string& text, int& frame) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    long long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    frame = error == std::errc() && value <= INT_MAX ? static_cast<int>(value) : INT_MAX;
+    // Digits only: a frame number has no sign.
+    if (text.empty() || !is_digit_char(text.front())) return false;
+    const INTEGER_TEXT n = scan_integer(text);
+    if (n.length != text.size()) return false;
+    frame = saturated<int>(n.value);
     return true;
 }
 

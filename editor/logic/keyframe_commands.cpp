@@ -41,7 +41,7 @@ bool VIEW_MODEL::move_keyframe(int from_frame, int to_frame) {
     // The moved keyframe takes the shape's state as it is now.
     doc.frames.add(selected, to_frame, shape->snapshot());
     // A missing source leaves the new keyframe where it is.
-    const bool moved = doc.frames.remove(selected, from_frame) == 0;
+    const bool moved = doc.frames.remove(selected, from_frame) == KEY_EDIT::done;
     end_step();
     if (!moved) return false;
     sync_view();
@@ -49,16 +49,17 @@ bool VIEW_MODEL::move_keyframe(int from_frame, int to_frame) {
 }
 
 void VIEW_MODEL::next_keyframe() {
-    if (!can_edit_keys()) return;
-    current_frame = doc.frames.next(selected, current_frame);
-    apply_key(*selected_shape(), doc.frames.get(selected, current_frame));
-    host_.invalidate();
-    sync_view();
+    step_to_keyframe(true);
 }
 
 void VIEW_MODEL::previous_keyframe() {
+    step_to_keyframe(false);
+}
+
+void VIEW_MODEL::step_to_keyframe(bool forward) {
     if (!can_edit_keys()) return;
-    current_frame = doc.frames.prev(selected, current_frame);
+    current_frame = forward ? doc.frames.next(selected, current_frame)
+                            : doc.frames.prev(selected, current_frame);
     apply_key(*selected_shape(), doc.frames.get(selected, current_frame));
     host_.invalidate();
     sync_view();

@@ -59,35 +59,25 @@ void VIEW_MODEL::shape_next() {
     host_.redraw();
 }
 
-void VIEW_MODEL::set_width(int width) {
+void VIEW_MODEL::set_attribute(const char* step_name, const std::function<void(FSHAPE&)>& set) {
     FSHAPE* shape = selected_shape();
     if (!shape) return;
-    begin_step("Set width");
+    begin_step(step_name);
     note_change(selected);
-    shape->set_width(static_cast<uint8_t>(width));
+    set(*shape);
     commit_key();
     end_step();
     host_.redraw();
+}
+
+void VIEW_MODEL::set_width(int width) {
+    set_attribute("Set width", [width](FSHAPE& s) { s.set_width(static_cast<uint8_t>(width)); });
 }
 
 void VIEW_MODEL::set_colour(int colour) {
-    FSHAPE* shape = selected_shape();
-    if (!shape) return;
-    begin_step("Set colour");
-    note_change(selected);
-    shape->set_colour(colour);
-    commit_key();
-    end_step();
-    host_.redraw();
+    set_attribute("Set colour", [colour](FSHAPE& s) { s.set_colour(colour); });
 }
 
 void VIEW_MODEL::set_alpha(double alpha) {
-    FSHAPE* shape = selected_shape();
-    if (!shape) return;
-    begin_step("Set alpha");
-    note_change(selected);
-    shape->set_alpha(alpha);
-    commit_key();
-    end_step();
-    host_.redraw();
+    set_attribute("Set alpha", [alpha](FSHAPE& s) { s.set_alpha(alpha); });
 }

@@ -7,13 +7,11 @@
 
 namespace {
 
-// Points read from a sequence file can lie anywhere; one too far away to fit
-// a pixel coordinate is out of every reach (and must not be converted).
-constexpr double kFarAway = 1e9;
-
 // Whether the screen point p lies within radius of the mouse at (x, y).
 bool within_reach(PNT p, int x, int y, double radius) {
-    if (!(std::fabs(p.x) < kFarAway && std::fabs(p.y) < kFarAway)) return false;
+    // A point far away must not be converted to a pixel coordinate.
+    const double far = VIEW_MODEL::kFarAway;
+    if (!(std::fabs(p.x) < far && std::fabs(p.y) < far)) return false;
     long long dx = x - static_cast<long long>(p.x);  // truncated towards zero
     long long dy = y - static_cast<long long>(p.y);
     return std::sqrt(static_cast<double>(dy * dy + dx * dx)) <= radius;

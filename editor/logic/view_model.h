@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class VIEW_MODEL {
     // A press within this distance of a control point grabs it; it is also the
     // radius of the handle drawn on the point.
     static constexpr double kGrabRadius = 8.0;
+    // Points read from a sequence file can lie anywhere; one this far away
+    // or farther is out of every reach, and its handle is drawn here, since
+    // its own coordinates would overflow a pixel's int.
+    static constexpr double kFarAway = 1e9;
     // Parameter bars run over 0 ... kParamScale for values 0 ... 1.
     static constexpr int kParamScale = 1000;
 
@@ -204,6 +209,11 @@ class VIEW_MODEL {
     VIEW_STATE view_state() const;
     // Removes the selected shape as one step; the next shape is selected.
     void remove_selected(const char* step_name);
+    // Sets an attribute of the selected shape as one step, stored into its
+    // keyframe at the current frame.
+    void set_attribute(const char* step_name, const std::function<void(FSHAPE&)>& set);
+    // Moves to the selected shape's next (forward) or previous keyframe.
+    void step_to_keyframe(bool forward);
     // Goes where the author stood at a step's side, showing the shapes of
     // the step as that side has them.
     void show_step_side(const STEP& step, bool after);

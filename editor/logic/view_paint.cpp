@@ -34,7 +34,7 @@ HANDLE_MARK handle_mark(PNT p) {
     // Truncates towards zero; a point far off the view (or not a number) keeps
     // its handle off the view instead of overflowing the int.
     auto at = [](double v) {
-        constexpr double kFar = 1e9;
+        constexpr double kFar = VIEW_MODEL::kFarAway;
         if (!(v > -kFar)) return static_cast<int>(-kFar);
         return static_cast<int>(v < kFar ? v : kFar);
     };

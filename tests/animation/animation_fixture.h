@@ -10,6 +10,7 @@
 
 #include "shapes/shape.h"
 #include "templates/template_loader.h"
+#include "test_files.h"
 
 // A fresh folder under the system's temporary folder, removed with its
 // content at the end of the test.
@@ -36,18 +37,6 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
-
-inline void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A template with n all-zero PTA slots, of which the first p are points.
 inline FSHAPE_TPL& make_template(TemplateLoader& lib, const std::string& name, int n, int p = -1) {

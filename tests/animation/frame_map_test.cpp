@@ -27,22 +27,22 @@ FRAME_MAP map_with(const Pairs& pairs) {
 TEST(FrameMap, LastFrameFollowsAddAndRemove) {
     FRAME_MAP m;
     EXPECT_EQ(m.last_frame, 0);
-    EXPECT_EQ(m.add(0, 10, SHAPE_KEY{}), 0);
-    EXPECT_EQ(m.add(0, 5, SHAPE_KEY{}), 0);
+    EXPECT_EQ(m.add(0, 10, SHAPE_KEY{}), KEY_EDIT::done);
+    EXPECT_EQ(m.add(0, 5, SHAPE_KEY{}), KEY_EDIT::done);
     EXPECT_EQ(m.last_frame, 10);
-    EXPECT_EQ(m.remove(0, 10), 0);
+    EXPECT_EQ(m.remove(0, 10), KEY_EDIT::done);
     EXPECT_EQ(m.last_frame, 5);
-    EXPECT_EQ(m.remove(0, 5), 0);
+    EXPECT_EQ(m.remove(0, 5), KEY_EDIT::done);
     EXPECT_EQ(m.last_frame, 0);
     EXPECT_EQ(m.size(), 0);
 }
 
 TEST(FrameMap, AddNeverOverwritesAndRemoveOfMissingPairChangesNothing) {
     FRAME_MAP m;
-    EXPECT_EQ(m.add(0, 5, make_key(1, 0, 1.0, {})), 0);
-    EXPECT_EQ(m.add(0, 5, make_key(2, 0, 1.0, {})), 2);
+    EXPECT_EQ(m.add(0, 5, make_key(1, 0, 1.0, {})), KEY_EDIT::done);
+    EXPECT_EQ(m.add(0, 5, make_key(2, 0, 1.0, {})), KEY_EDIT::already_there);
     EXPECT_EQ(m.get(0, 5).colour, 1);
-    EXPECT_EQ(m.remove(1, 3), 1);
+    EXPECT_EQ(m.remove(1, 3), KEY_EDIT::no_such_keyframe);
     EXPECT_EQ(m.last_frame, 5);
     EXPECT_EQ(m.size(), 1);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_fault.h"
+#include "test_files.h"
 
 namespace {
 
@@ -31,14 +32,9 @@ class AtomicFileTest : public ::testing::Test {
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
+        write_file(path(name), text);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string read(const std::string& name) const { return read_file(path(name)); }
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_))

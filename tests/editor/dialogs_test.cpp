@@ -199,10 +199,18 @@ void DialogsTest::boxes_show_their_presets() {
         press_ok(*subject.dialog, [&] { shown = subject.box->text(); });
         QCOMPARE(shown, c.shown);
     }
-    AlphaDlg opaque(1.0);
-    QString shown;
-    press_ok(opaque, [&] { shown = opaque.alpha_box()->text(); });
-    QCOMPARE(shown, QString("1"));
+    // The shortest text that reads back as the opacity.
+    struct Alpha {
+        double alpha;
+        QString shown;
+    };
+    for (const Alpha& a : {Alpha{1.0, "1"}, Alpha{-0.0, "0"}, Alpha{0.1, "0.1"},
+                           Alpha{1.0 / 3, "0.3333333333333333"}, Alpha{0.0001, "1e-04"}}) {
+        AlphaDlg dialog(a.alpha);
+        QString shown;
+        press_ok(dialog, [&] { shown = dialog.alpha_box()->text(); });
+        QCOMPARE(shown, a.shown);
+    }
 }
 
 void DialogsTest::move_checks_from_before_to() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/report.h"
+#include "test_files.h"
 
 // Box: a filled rectangle with corners P0 and P1.  Bars: the same with two
 // parameter slots S0 and S1.  Broken: a triangle, then a stack error.
@@ -47,14 +48,6 @@ struct BoxedReport : REPORT {
     using REPORT::report;
 };
 
-// The whole file's bytes; empty when it cannot be read.
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The set's Broken template fails when drawn, so the editor tells of it at
 // start-up.  Drops that one message; false when it did not come alone.
 inline bool take_broken_template_message(std::vector<REPORT_ITEM>& items) {
@@ -85,7 +78,7 @@ class EditorFolder {
 
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(file(name), std::ios::binary) << text;
+        write_file(file(name), text);
     }
 
   private:

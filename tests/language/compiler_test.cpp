@@ -178,8 +178,9 @@ TEST(Compiler, SlotNamesBeyondAnyTemplateAreRefused) {
             EXPECT_NE(std::string(e.what()).find("at most 4096 slots"), std::string::npos) << text;
         }
     }
+    // A signed number names no slot, however large.
     CODE code;
-    code.compile("1 " + last + " P01= Q7=");
+    code.compile("1 " + last + " P01= Q7= P-1= S-99999999999999999999=");
     EXPECT_EQ(code.slot_variable_index('P', kMaxSlots - 1), 0);
 }
 

@@ -127,10 +127,17 @@ TEST(BmpReader, SaysWhyItCannotReadAFile) {
         EXPECT_EQ(report.items[0].file, "map.bmp");
         EXPECT_NE(report.items[0].text.find(c.text), std::string::npos) << report.items[0].text;
     }
-    COLLECTING_REPORT report;
-    EXPECT_FALSE(read_bmp("/nonexistent/map.bmp", report));
-    ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_NE(report.items[0].text.find("cannot open"), std::string::npos);
+    // A folder opens but cannot be read: it is not taken for an empty file.
+    const struct {
+        const char* path;
+        const char* text;
+    } files[] = {{"/nonexistent/map.bmp", "cannot open"}, {"/", "cannot read the file"}};
+    for (const auto& f : files) {
+        COLLECTING_REPORT report;
+        EXPECT_FALSE(read_bmp(f.path, report));
+        ASSERT_EQ(report.items.size(), 1u) << f.path;
+        EXPECT_NE(report.items[0].text.find(f.text), std::string::npos) << report.items[0].text;
+    }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(BriefingCheckerTest, FindsEachKindOfDamageWhereItIs) {
 
 TEST_F(BriefingCheckerTest, ReportsFilesBeyondTheFirstMissingPair) {
     fs::remove(dir.path() / "part1.off");
-    write_text(dir.path() / "part3.off", "");
+    write_file(dir.path() / "part3.off", "");
     const auto problems = check();
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].file, file("part1.dat"));

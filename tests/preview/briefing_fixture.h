@@ -14,6 +14,7 @@
 
 #include "base/briefing_index.h"
 #include "mask_encoder.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -40,16 +41,6 @@ inline void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& b
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-inline void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-inline std::vector<std::uint8_t> read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 // One part being built: masks appended to the .dat, lines to the .off.
 struct PART_BUILDER {
     std::vector<std::uint8_t> data;
@@ -68,6 +59,6 @@ struct PART_BUILDER {
     }
     void write(const fs::path& dir, int k) const {
         write_bytes(dir / ("part" + std::to_string(k) + ".dat"), data);
-        write_text(dir / ("part" + std::to_string(k) + ".off"), index);
+        write_file(dir / ("part" + std::to_string(k) + ".off"), index);
     }
 };

@@ -45,7 +45,7 @@ TEST(LoadBriefing, FailsWithoutAFirstPairOrADirectory) {
     COLLECTING_REPORT report;
     BRIEFING briefing;
     EXPECT_FALSE(load_briefing(dir.path(), briefing, report));
-    write_text(dir.path() / "part0.dat", "");
+    write_file(dir.path() / "part0.dat", "");
     EXPECT_FALSE(load_briefing(dir.path(), briefing, report));
     EXPECT_FALSE(load_briefing(dir.path() / "part0.dat", briefing, report));
     EXPECT_FALSE(load_briefing(dir.path() / "nothing", briefing, report));
@@ -54,7 +54,7 @@ TEST(LoadBriefing, FailsWithoutAFirstPairOrADirectory) {
     EXPECT_EQ(report.items[2].text, "not a directory");
     EXPECT_EQ(report.items[3].text, "no such directory");
 
-    write_text(dir.path() / "part0.off", "");  // an empty briefing is still one
+    write_file(dir.path() / "part0.off", "");  // an empty briefing is still one
     EXPECT_TRUE(load_briefing(dir.path(), briefing, report));
     EXPECT_EQ(briefing.frame_count(), 0);
 }

@@ -193,9 +193,9 @@ TEST_F(FrameComposerTest, LaysTheFramesOverABackgroundClippedOrPadded) {
 }
 
 TEST_F(FrameComposerTest, NamesTheIndexLineOfAMaskThatCannotBeDecoded) {
-    auto data = read_bytes(dir.path() / "part1.dat");
+    std::string data = read_file(dir.path() / "part1.dat");
     data[5] = 0;  // width of the first mask, which shape 0 shows in frames 3 and 4
-    write_bytes(dir.path() / "part1.dat", data);
+    write_file(dir.path() / "part1.dat", data);
     ASSERT_TRUE(load_briefing(dir.path(), briefing, report));
     FRAME_COMPOSER composer(briefing);
     IMAGE frame;

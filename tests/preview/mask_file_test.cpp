@@ -88,7 +88,7 @@ TEST(MaskFile, ShowsAndChecksAHugeFileReadingOnlyWhatTheIndexNames) {
     }
     const std::size_t size = far + far_mask.size();
     const std::size_t past = std::size_t(1) << 40;
-    write_text(dir.path() / "part0.off", "0 0 255 204\r\n0 " + std::to_string(far) +
+    write_file(dir.path() / "part0.off", "0 0 255 204\r\n0 " + std::to_string(far) +
                                              " 255 204\r\n0 " + std::to_string(past) +
                                              " 255 204\r\n");
 

@@ -43,6 +43,7 @@ TEST(BatchLine, TakesTwoNamesAndUpToThreeFrameNumbers) {
         {"out seq.kfs\r", LINE_KIND::job, "out", "seq.kfs", 0, 0, 0},
         {"# out seq.kfs 10", LINE_KIND::comment, "", "", 0, 0, 0},
         {"\t  #indented", LINE_KIND::comment, "", "", 0, 0, 0},
+        {"\v\f\r# any white space before", LINE_KIND::comment, "", "", 0, 0, 0},
         {"", LINE_KIND::bad, "", "", 0, 0, 0},
         {" \t ", LINE_KIND::bad, "", "", 0, 0, 0},
         {"out", LINE_KIND::bad, "", "", 0, 0, 0},
@@ -61,7 +62,6 @@ TEST(BatchLine, TakesTwoNamesAndUpToThreeFrameNumbers) {
         EXPECT_EQ(got.p3, c.p3);
     }
     EXPECT_EQ(native_path("out\\brief1/a"), "out/brief1/a");
-    EXPECT_EQ(strip_leading_blanks(" \t #x "), "#x ");
 }
 
 using Batch = ScratchFolder;

@@ -15,6 +15,7 @@
 #include "animation/sequence_document.h"
 #include "base/briefing_index.h"
 #include "base/report.h"
+#include "test_files.h"
 
 // Tri: a filled triangle.  Knob: a triangle whose third corner lies S0 to the
 // right of P1, S0 being a PTSPEC slot.  Broken: a triangle, then an error.
@@ -34,17 +35,6 @@ inline const char kTestTemplates[] =
     "3\n"
     "\n"
     "P0 MOVETO P1 LINETO P2 LINETO P0 LINETO +\n";
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 inline bool exists(const std::string& path) {
     struct stat st;

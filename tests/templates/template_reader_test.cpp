@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ TEST(TemplateReader, ReadsCounts) {
         {"+ 5", 0, 0, ""},
         {"4\t1", 4, 1, "4 1"},
         {"06 02", 6, 2, "06 02"},
-        {"99999999999999999999999 1", 1'000'000'000'000LL, 1, "99999999999999999999999 1"},
+        {"99999999999999999999999 1", INT_MAX, 1, "99999999999999999999999 1"},
     };
     for (const CountCase& c : cases) {
         long long n = -99, p = -99;

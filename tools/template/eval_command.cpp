@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,12 @@ constexpr const char* kHelp =
     "'error KIND MESSAGE'.\n"
     "Exit status: 0 evaluated, 3 language error, 2 unknown template or bad usage.\n";
 
-// A whole decimal number, in the C locale's notation whatever the user's.
+// A whole decimal number, in the C locale's notation whatever the user's
+// (no d exponent: that is the template language's alone).
 bool parse_number(const std::string& text, double& out) {
-    const DECIMAL d = scan_decimal(text);
-    if (d.length == 0 || d.length != text.size()) return false;
-    out = decimal_value<double>(text, d);
-    return true;
+    const std::optional<double> value = parse_real(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool parse_point(const std::string& text, PNT& out) {

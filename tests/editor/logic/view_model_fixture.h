@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation/pose.h"
@@ -15,7 +16,9 @@
 
 class FakeHost : public VIEW_HOST {
   public:
-    int redraws = 0;
+    // Whether a repaint was asked for since the last took_repaint; how often
+    // is the window's business (it joins them), so no test counts them.
+    bool repaint_asked = false;
     int invalidates = 0;
     int removals = 0;
     int timer_starts = 0;
@@ -25,7 +28,8 @@ class FakeHost : public VIEW_HOST {
     std::vector<std::vector<int>> bar_moves;
     std::vector<KEY_EDITOR> shown;  // every state the keyframe editor was given
 
-    void redraw() override { ++redraws; }
+    void redraw() override { repaint_asked = true; }
+    bool took_repaint() { return std::exchange(repaint_asked, false); }
     void invalidate() override { ++invalidates; }
     void build_param_bars(const std::vector<int>& positions) override {
         builds.push_back(positions);

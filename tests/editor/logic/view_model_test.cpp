@@ -79,7 +79,7 @@ TEST_F(ViewModel, BackgroundLiesAtTheTopLeftUnscaledAndCut) {
     bg->init(100, 50, 3, padded_rowstride(100));
     std::fill(bg->pixels.begin(), bg->pixels.end(), 200);
     model.set_background(std::move(bg));
-    EXPECT_EQ(host.redraws, 1);
+    EXPECT_TRUE(host.took_repaint());
     IMAGE picture;
     model.paint(picture, 300, 200);
     EXPECT_EQ(pixel(picture, 99, 49), (std::vector<int>{200, 200, 200}));
@@ -123,9 +123,11 @@ TEST_F(ViewModel, PressGrabsTheLowestPointWithinEightPixels) {
 TEST_F(ViewModel, DraggingAPointMovesItToThePointerAndRepaintsEachMove) {
     keyed("Box", key_at({{100, 100}, {150, 150}}));
     model.press(102, 98);
+    host.took_repaint();
     model.move(120, 90);
+    EXPECT_TRUE(host.took_repaint());
     model.move(121, 91);
-    EXPECT_EQ(host.redraws, 2);
+    EXPECT_TRUE(host.took_repaint());
     EXPECT_EQ(model.doc.shape(0).get_point(0).x, 121);
     EXPECT_EQ(model.doc.shape(0).get_point(0).y, 91);
     model.release();
@@ -181,7 +183,7 @@ TEST_F(ViewModel, ParameterBarSetsTheParameterAndCommitsIt) {
     model.param_scroll(1, 250);
     EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
     EXPECT_EQ(model.doc.frames.get(0, 0).points[3].x, 0.25);
-    EXPECT_EQ(host.redraws, 1);
+    EXPECT_TRUE(host.took_repaint());
     model.selected = -1;
     model.param_scroll(1, 500);  // no shape selected: nothing
     EXPECT_EQ(model.doc.shape(0).get_param(1), 0.25);
@@ -207,15 +209,16 @@ TEST_F(ViewModel, SyncViewRebuildsBarsWhenTheSelectionChanges) {
 
 TEST_F(ViewModel, ShapeNextCyclesAndRepaints) {
     model.shape_next();  // no shapes: nothing
-    EXPECT_EQ(host.redraws, 0);
+    EXPECT_EQ(model.selected, 0);
+    EXPECT_TRUE(host.builds.empty());
     for (int i = 0; i < 3; ++i) model.doc.add_shape("Box");
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         model.shape_next();
         seen.push_back(model.selected);
+        EXPECT_TRUE(host.took_repaint()) << "the handles move to shape " << model.selected;
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
-    EXPECT_EQ(host.redraws, 4);
     model.selected = -1;
     model.shape_next();
     EXPECT_EQ(model.selected, 0);

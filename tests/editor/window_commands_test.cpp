@@ -89,7 +89,7 @@ struct Editor {
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class WindowCommandsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -569,5 +569,5 @@ class CommandsTest : public QObject {
     }
 };
 
-QTEST_MAIN(CommandsTest)
-#include "commands_test.moc"
+QTEST_MAIN(WindowCommandsTest)
+#include "window_commands_test.moc"

@@ -18,6 +18,7 @@ PNT point(const FSHAPE& shape, int i) {
 
 TEST_F(ViewModel, AddFormTakesTheSelectedShapesAttributes) {
     model.add_form("Box");
+    EXPECT_TRUE(host.took_repaint());
     ASSERT_EQ(model.doc.shape_count(), 1);
     EXPECT_EQ(model.selected, 0);
     const FSHAPE& first = model.doc.shape(0);
@@ -30,12 +31,12 @@ TEST_F(ViewModel, AddFormTakesTheSelectedShapesAttributes) {
     model.doc.shape(0).set_width(3);
     model.doc.shape(0).set_alpha(0.5);
     model.add_form("Bars");
+    EXPECT_TRUE(host.took_repaint());
     EXPECT_EQ(model.selected, 1);
     EXPECT_EQ(model.doc.template_name(1), "Bars");
     EXPECT_EQ(model.doc.shape(1).get_colour(), 0xFF0000);
     EXPECT_EQ(model.doc.shape(1).get_width(), 3);
     EXPECT_EQ(model.doc.shape(1).get_alpha(), 0.5);
-    EXPECT_EQ(host.redraws, 2);
     EXPECT_EQ(host.builds.back().size(), 2u);  // the Bars shape's two parameter bars
 }
 
@@ -63,14 +64,18 @@ TEST_F(ViewModel, DeleteFormSelectsTheShapeThatFollowed) {
 
 TEST_F(ViewModel, CancelledDeleteOnlyRepaintsAndSyncs) {
     keyed("Box", key_at({{0, 0}, {5, 5}}));
-    const int redraws = host.redraws;
+    host.took_repaint();
     model.delete_form(false);
     EXPECT_EQ(model.doc.shape_count(), 1);
-    EXPECT_EQ(host.redraws, redraws + 1);
+    EXPECT_TRUE(host.took_repaint());
     EXPECT_EQ(host.builds.size(), 1u);
+    EXPECT_EQ(model.undo_name(), "");
     model.doc.empty();
+    const size_t shown = host.shown.size();
     model.delete_form(true);  // no shapes: nothing at all
-    EXPECT_EQ(host.redraws, redraws + 1);
+    EXPECT_EQ(host.builds.size(), 1u);
+    EXPECT_EQ(host.shown.size(), shown);
+    EXPECT_EQ(model.undo_name(), "");
 }
 
 TEST_F(ViewModel, CopyFormLiesOnItsSourceWithoutKeyframes) {
@@ -366,11 +371,11 @@ TEST_F(KeyEditor, SliderPagesJumpBetweenKeyframesAndEndOfMovePoses) {
     model.slider_page(true);  // at the last keyframe
     EXPECT_EQ(model.key_editor.thumb, 20);
 
-    const int redraws = host.redraws;
+    host.took_repaint();
     model.slider_move_finished(20);
     EXPECT_EQ(model.current_frame, 20);
     EXPECT_EQ(point(model.doc.shape(0), 0).x, 100);
-    EXPECT_EQ(host.redraws, redraws + 1);
+    EXPECT_TRUE(host.took_repaint());
     EXPECT_EQ(host.bar_moves.size(), 1u);  // the Box has no parameters: an empty list
 }
 
@@ -444,5 +449,6 @@ TEST(FrameText, DigitsOnlyAndHugeNumbersStayInRange) {
     EXPECT_EQ(frame, INT_MAX);
     EXPECT_FALSE(parse_frame_text("", frame));
     EXPECT_FALSE(parse_frame_text("1a", frame));
-    EXPECT_FALSE(parse_frame_text("-3", frame));
+    for (const char* refused : {"-3", "+3", " 3", "3 "})
+        EXPECT_FALSE(parse_frame_text(refused, frame)) << '"' << refused << '"';
 }
