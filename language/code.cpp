@@ -77,7 +77,7 @@ void CODE::note_definition(const std::string& name, const FCALL& call) {
     // ("P1000000000") is refused rather than allowed to claim gigabytes.
     if (ec != std::errc() || j >= kMaxSlots) {
         throw error(kNumberOutOfRange,
-                    name + ": a template has at most " + std::to_string(kMaxSlots) + " slots");
+                    MESSAGE(MESSAGE_KIND::slot_name_beyond_limit, {name, kMaxSlots}));
     }
     if (j < 0) return;
     std::vector<int>& v = name[0] == 'P' ? point_vars_ : scalar_vars_;

@@ -21,9 +21,9 @@ void add_entry(std::map<std::string, std::string>& table, std::string_view line)
 
 STRLNG::STRLNG(const std::string& path, REPORT& report) {
     std::string text;
-    std::string why;
+    MESSAGE why;
     if (!read_text_file(path, text, why)) {
-        report.report(path, 0, "Error loading string file: " + why);
+        report.report(path, 0, MESSAGE(MESSAGE_KIND::cannot_load_string_file, {why}));
         return;
     }
     for (std::string_view line : text_lines(text)) add_entry(table, line);

@@ -6,7 +6,7 @@
 #include "base/regular_file.h"
 #include "base/text.h"
 
-bool read_text_file(const std::string& path, std::string& out, std::string& why) {
+bool read_text_file(const std::string& path, std::string& out, MESSAGE& why) {
     out.clear();
     FILE_HANDLE file = open_regular_file(path, why);
     if (!file) return false;
@@ -15,7 +15,7 @@ bool read_text_file(const std::string& path, std::string& out, std::string& why)
     errno = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) out.append(buffer, got);
     if (std::ferror(file.get())) {
-        why = system_reason(errno);
+        why = errno_message(errno);
         out.clear();
         return false;
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message.h"
+
 // Reading the start-up text files: whole file in, then lines out.  The files
 // are small, and reading them whole lets a read error (an I/O fault) be told
 // apart from an empty file before anything is interpreted.
@@ -11,7 +13,7 @@
 // Reads the file's bytes into out, less a leading UTF-8 byte-order mark.
 // False when it is no regular file (a named pipe would block for good) or
 // cannot be opened or read; why then holds the reason.
-bool read_text_file(const std::string& path, std::string& out, std::string& why);
+bool read_text_file(const std::string& path, std::string& out, MESSAGE& why);
 
 // The lines of text, each without its line feed.  A final line without a line
 // feed is a line; the end of the text after a line feed adds none.
