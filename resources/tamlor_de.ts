@@ -665,7 +665,7 @@ Statusleiste</translation>
     </message>
     <message>
         <source>the file it links to, %1, is read-only</source>
-        <translation>die Datei, auf die sie verweist (%1), ist schreibgeschützt</translation>
+        <translation>die Datei, auf die der Link verweist (%1), ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>

@@ -665,7 +665,7 @@ StatusBar</translation>
     </message>
     <message>
         <source>the file it links to, %1, is read-only</source>
-        <translation>le fichier vers lequel il pointe, %1, est en lecture seule</translation>
+        <translation>le fichier vers lequel pointe le lien, %1, est en lecture seule</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>

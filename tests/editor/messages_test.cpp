@@ -232,6 +232,7 @@ class MessagesTest : public QObject {
         };
         const CASE cases[] = {
             {"en", 60, 0, 0, "60 frames in 1 part"},     {"en", 1, 0, 0, "1 frame in 1 part"},
+            {"ru", 1, 0, 0, "1 кадр в 1 части"},
             {"ru", 21, 0, 0, "21 кадр в 1 части"},       {"ru", 2, 1, 0, "2 кадра в 2 частях"},
             {"ru", 5, 1, 2, "5 кадров в 3 частях"},      {"de", 1, 0, 0, "1 Frame in 1 Teil"},
             {"fr", 21, 10, 0, "21 images en 2 parties"},
