@@ -7,31 +7,28 @@ namespace {
 
 // "65535 frames x 2000 shapes x 4 slots", or "with 12 slots in all" when the
 // shapes differ; first_slots is the first shape's slot count.
-std::string animation_size(int shapes, int first_slots, long long slots, int frames) {
-    std::string size = std::to_string(frames) + " frames x " + std::to_string(shapes) + " shapes";
+MESSAGE animation_size(int shapes, int first_slots, long long slots, int frames) {
     if (shapes > 0 && slots % shapes == 0 && slots / shapes == first_slots)
-        return size + " x " + std::to_string(slots / shapes) + " slots";
-    return size + " with " + std::to_string(slots) + " slots in all";
+        return MESSAGE(MESSAGE_KIND::animation_size_even, {frames, shapes, slots / shapes});
+    return MESSAGE(MESSAGE_KIND::animation_size_mixed, {frames, shapes, slots});
 }
 
-std::string problem(int shapes, int first_slots, long long slots, int frames) {
+MESSAGE problem(int shapes, int first_slots, long long slots, int frames) {
     const long long per_frame = slots + shapes;
     if (frames <= 0 || per_frame <= kMaxPrecalculated / frames) return {};
-    return "the animation is too large to precalculate: " +
-           animation_size(shapes, first_slots, slots, frames) + " need " +
-           std::to_string(per_frame * frames) +
-           " frame values (each slot and each shape's attributes in every frame); the limit is " +
-           std::to_string(kMaxPrecalculated);
+    return MESSAGE(MESSAGE_KIND::animation_too_large,
+                   {animation_size(shapes, first_slots, slots, frames), per_frame * frames,
+                    kMaxPrecalculated});
 }
 
 }  // namespace
 
-std::string precalculation_problem(const SEQUENCE_CONTENT& content, long long slots, int frames) {
+MESSAGE precalculation_problem(const SEQUENCE_CONTENT& content, long long slots, int frames) {
     const int shapes = static_cast<int>(content.shapes.size());
     return problem(shapes, shapes > 0 ? content.shapes[0]->slot_count() : 0, slots, frames);
 }
 
-std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc) {
+MESSAGE precalculation_problem(const SEQUENCE_DOCUMENT& doc) {
     long long slots = 0;
     for (int i = 0; i < doc.shape_count(); ++i) slots += doc.shape(i).slot_count();
     const int shapes = doc.shape_count();

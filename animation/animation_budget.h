@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/message.h"
+
 class FRAME_ANIMATOR;
 class SEQUENCE_DOCUMENT;
 struct SEQUENCE_CONTENT;
@@ -12,10 +14,10 @@ struct SEQUENCE_CONTENT;
 // frame values it needs (one per slot and one for each shape's attributes in
 // every frame) with the animation's size and the limit kMaxPrecalculated.
 // Empty when it fits.
-std::string precalculation_problem(const SEQUENCE_CONTENT& content, long long slots, int frames);
+MESSAGE precalculation_problem(const SEQUENCE_CONTENT& content, long long slots, int frames);
 
 // The same for the document as it stands: every shape over its keyframes.
-std::string precalculation_problem(const SEQUENCE_DOCUMENT& doc);
+MESSAGE precalculation_problem(const SEQUENCE_DOCUMENT& doc);
 
 // An animator of the document's shapes over their keyframes, for a render or
 // a playback of its own; one without frames when precalculation_problem

@@ -31,13 +31,11 @@ bool is_keyframe_line(std::string_view line) {
 
 // Which value of a key is not a finite number ("alpha", "the y of slot 2"),
 // or empty when all are.
-std::string non_finite_value(const SHAPE_KEY& key) {
-    if (!std::isfinite(key.alpha)) return "alpha";
+MESSAGE non_finite_value(const SHAPE_KEY& key) {
+    if (!std::isfinite(key.alpha)) return MESSAGE_KIND::value_alpha;
     for (size_t i = 0; i < key.points.size(); ++i) {
-        const char* axis = !std::isfinite(key.points[i].x)   ? "x"
-                           : !std::isfinite(key.points[i].y) ? "y"
-                                                             : nullptr;
-        if (axis) return std::string("the ") + axis + " of slot " + std::to_string(i);
+        if (!std::isfinite(key.points[i].x)) return MESSAGE(MESSAGE_KIND::value_x_of_slot, {i});
+        if (!std::isfinite(key.points[i].y)) return MESSAGE(MESSAGE_KIND::value_y_of_slot, {i});
     }
     return {};
 }
@@ -54,9 +52,9 @@ class SEQUENCE_READER {
     SEQUENCE_READ read(std::FILE* file) {
         const SEQUENCE_READ outcome = read_lines(file);
         if (unlisted_ > 0) {
-            report_.report(path_, 0,
-                           std::to_string(unlisted_) + " more lines had problems; only the first " +
-                               std::to_string(kMaxSequenceLineReports) + " were listed");
+            report_.report(
+                path_, 0,
+                MESSAGE(MESSAGE_KIND::more_line_problems, {unlisted_, kMaxSequenceLineReports}));
         }
         return outcome;
     }
@@ -87,17 +85,16 @@ class SEQUENCE_READER {
             } else if (is_keyframe_line(line)) {
                 keyframe_line(number, line, !lines.ended());
             } else {
-                line_problem(number,
-                             "neither a TEMPLATE line nor a keyframe line (which begins with "
-                             "its shape number); line skipped");
+                line_problem(number, MESSAGE_KIND::not_a_sequence_line);
             }
             // Checked line by line: shapes and keyframes hold memory by the
             // same measure, so a huge file is refused before it is all read.
             if (too_large(number)) return SEQUENCE_READ::refused;
         }
         if (lines.failed()) {
-            report_.report(path_, lines.number() + 1,
-                           "cannot read sequence file: " + system_reason(lines.error()));
+            report_.report(
+                path_, lines.number() + 1,
+                MESSAGE(MESSAGE_KIND::cannot_read_sequence, {errno_message(lines.error())}));
             // Shapes without a keyframe are no sequence worth keeping in
             // place of the document's.
             if (content_.frames.size() == 0) return SEQUENCE_READ::refused;
@@ -109,13 +106,13 @@ class SEQUENCE_READER {
     }
 
     // A problem of one line, listed until kMaxSequenceLineReports, then counted.
-    void line_problem(int line, const std::string& text) {
+    void line_problem(int line, MESSAGE message) {
         if (listed_ >= kMaxSequenceLineReports) {
             ++unlisted_;
             return;
         }
         ++listed_;
-        report_.report(path_, line, text);
+        report_.report(path_, line, std::move(message));
     }
 
     void template_line(int line, const std::string& name) {
@@ -124,11 +121,8 @@ class SEQUENCE_READER {
         if (!doc_.templates.defines(name) &&
             std::find(missing.begin(), missing.end(), name) == missing.end()) {
             missing.push_back(name);
-            line_problem(line, name.empty()
-                                   ? "TEMPLATE line without a name; its shape draws nothing"
-                                   : "template \"" + name +
-                                         "\" is not in template.set; its shape draws "
-                                         "nothing");
+            line_problem(line, name.empty() ? MESSAGE(MESSAGE_KIND::shape_without_template_name)
+                                            : MESSAGE(MESSAGE_KIND::template_not_in_set, {name}));
         }
         auto shape = std::make_unique<FSHAPE>(tpl ? *tpl : no_template());
         slots_ += shape->slot_count();
@@ -149,26 +143,22 @@ class SEQUENCE_READER {
         const long long frame = fields.integer();
         const int count = static_cast<int>(content_.shapes.size());
         if (shape < 0 || shape >= count) {
-            std::string declared =
-                count == 1 ? "1 shape is" : std::to_string(count) + " shapes are";
-            line_problem(line, "keyframe of shape " + std::to_string(shape) + ", but only " +
-                                   declared + " declared above it; line skipped");
+            line_problem(line, MESSAGE(MESSAGE_KIND::keyframe_shape_undeclared, {shape, count}));
             return;
         }
         if (frame < 0 || frame > kMaxSequenceFrame) {
-            line_problem(line, "keyframe at frame " + std::to_string(frame) + ", outside 0 to " +
-                                   std::to_string(kMaxSequenceFrame) + "; line skipped");
+            line_problem(line, MESSAGE(MESSAGE_KIND::keyframe_frame_out_of_range,
+                                       {frame, kMaxSequenceFrame}));
             return;
         }
-        const std::string keyframe =
-            "keyframe of shape " + std::to_string(shape) + " at frame " + std::to_string(frame);
         // The snapshot fixes the number of points: one per slot.
         SHAPE_KEY key = content_.shapes[static_cast<size_t>(shape)]->snapshot();
         read_key_fields(fields, key);
         // A number beyond the range of a double reads as infinite, and a
         // shape with such a point or alpha draws nothing.
-        if (const std::string value = non_finite_value(key); !value.empty()) {
-            line_problem(line, keyframe + ": " + value + " is not a finite number; line skipped");
+        if (MESSAGE value = non_finite_value(key); !value.empty()) {
+            line_problem(line, MESSAGE(MESSAGE_KIND::keyframe_value_not_finite,
+                                       {shape, frame, std::move(value)}));
             return;
         }
         if (file_ends_in_it) {
@@ -176,10 +166,8 @@ class SEQUENCE_READER {
             const size_t present =
                 static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
             if (present < needed) {
-                line_problem(line, "the file ends in the middle of this line: the " + keyframe +
-                                       " holds " + std::to_string(present) + " of its " +
-                                       std::to_string(needed) +
-                                       " numbers, and the missing ones repeat its last");
+                line_problem(line, MESSAGE(MESSAGE_KIND::keyframe_line_cut_short,
+                                           {shape, frame, present, needed}));
             }
         }
         // A second line for the same keyframe is ignored: the first one counts.
@@ -189,15 +177,14 @@ class SEQUENCE_READER {
     // Refuses (reports) shapes beyond kMaxSequenceSlots and animations that
     // would precalculate more than kMaxPrecalculated values.
     bool too_large(int line) {
-        std::string why;
+        MESSAGE why;
         if (slots_ > kMaxSequenceSlots) {
-            why = "the shapes have " + std::to_string(slots_) + " slots together; the limit is " +
-                  std::to_string(kMaxSequenceSlots);
+            why = MESSAGE(MESSAGE_KIND::sequence_slots_too_many, {slots_, kMaxSequenceSlots});
         } else {
             why = precalculation_problem(content_, slots_, content_.frames.last_frame);
             if (why.empty()) return false;
         }
-        report_.report(path_, line, why + "; sequence not loaded");
+        report_.report(path_, line, MESSAGE(MESSAGE_KIND::sequence_not_loaded, {std::move(why)}));
         return true;
     }
 
@@ -215,20 +202,17 @@ class SEQUENCE_READER {
         }
         // Told whatever was listed before: it says where the sequence ends.
         if (unread == 1) {
-            report_.report(path_, blank,
-                           "a blank line ends the sequence here: line " + std::to_string(first) +
-                               " after it was not read");
+            report_.report(path_, blank, MESSAGE(MESSAGE_KIND::line_after_blank_unread, {first}));
         } else if (unread > 1) {
             report_.report(path_, blank,
-                           "a blank line ends the sequence here: " + std::to_string(unread) +
-                               " lines after it, from line " + std::to_string(first) + " to line " +
-                               std::to_string(last) + ", were not read");
+                           MESSAGE(MESSAGE_KIND::lines_after_blank_unread, {unread, first, last}));
         }
         // The sequence itself was read whole; a fault in what follows it is
         // still the author's to know.
         if (lines.failed()) {
-            report_.report(path_, lines.number() + 1,
-                           "cannot read sequence file: " + system_reason(lines.error()));
+            report_.report(
+                path_, lines.number() + 1,
+                MESSAGE(MESSAGE_KIND::cannot_read_sequence, {errno_message(lines.error())}));
         }
     }
 
@@ -262,10 +246,10 @@ SEQUENCE_READ read_sequence_content(SEQUENCE_DOCUMENT& doc, const std::string& p
 }
 
 SEQUENCE_READ read_sequence_file(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report) {
-    std::string why;
+    MESSAGE why;
     FILE_HANDLE file = open_regular_file(path, why);
     if (!file) {
-        report.report(path, 0, "cannot open sequence file: " + why);
+        report.report(path, 0, MESSAGE(MESSAGE_KIND::cannot_open_sequence, {std::move(why)}));
         return SEQUENCE_READ::refused;
     }
     return read_sequence_file(doc, path, file.get(), report);

@@ -22,8 +22,8 @@ std::string sequence_text(SEQUENCE_DOCUMENT& doc) {
 }
 
 bool write_sequence(SEQUENCE_DOCUMENT& doc, const std::string& path, REPORT& report) {
-    std::string problem;
+    MESSAGE problem;
     if (replace_file(path, sequence_text(doc), problem)) return true;
-    report.report(path, 0, "cannot save sequence: " + problem);
+    report.report(path, 0, MESSAGE(MESSAGE_KIND::cannot_save_sequence, {std::move(problem)}));
     return false;
 }

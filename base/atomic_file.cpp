@@ -157,16 +157,16 @@ void set_file_calls(const FILE_CALLS* calls) {
 
 bool ATOMIC_FILE::create(const std::string& path) {
     discard();
-    problem_.clear();
+    problem_ = {};
     size_ = 0;
-    if (!resolve_links(path, target_)) return fail(system_reason(errno));
+    if (!resolve_links(path, target_)) return fail(errno_message(errno));
     struct stat old {};
     const bool exists = ::stat(target_.c_str(), &old) == 0;
     // Decided by the mode, not by access(): root may write anything, and the
     // author's own protection of a file is what counts.
     if (exists && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0) {
-        return fail(target_ == path ? "the file is read-only"
-                                    : "the file it links to, " + target_ + ", is read-only");
+        return fail(target_ == path ? MESSAGE(MESSAGE_KIND::file_read_only)
+                                    : MESSAGE(MESSAGE_KIND::link_target_read_only, {target_}));
     }
     remove_abandoned_temporaries(target_);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
@@ -182,10 +182,10 @@ bool ATOMIC_FILE::create(const std::string& path) {
         // The target itself is writable (see above): it is the folder that
         // refuses the new file.
         if (errno == EACCES)
-            return fail("the folder " + folder_for_message(target_) + " is not writable");
-        return fail(system_reason(errno));
+            return fail(MESSAGE(MESSAGE_KIND::folder_not_writable, {folder_for_message(target_)}));
+        return fail(errno_message(errno));
     }
-    if (exists && ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(system_reason(errno));
+    if (exists && ::fchmod(fd_, old.st_mode & 07777) != 0) return fail(errno_message(errno));
     buffer_.reserve(kWriteBuffer);
     return true;
 }
@@ -193,9 +193,9 @@ bool ATOMIC_FILE::create(const std::string& path) {
 bool ATOMIC_FILE::write(const void* data, size_t n) {
     if (fd_ < 0) return false;
     const char* bytes = static_cast<const char*>(data);
-    if (buffer_.size() + n > kWriteBuffer && !flush()) return fail(system_reason(errno));
+    if (buffer_.size() + n > kWriteBuffer && !flush()) return fail(errno_message(errno));
     if (n >= kWriteBuffer) {
-        if (!write_all(fd_, bytes, n)) return fail(system_reason(errno));
+        if (!write_all(fd_, bytes, n)) return fail(errno_message(errno));
     } else {
         buffer_.insert(buffer_.end(), bytes, bytes + n);
     }
@@ -205,19 +205,19 @@ bool ATOMIC_FILE::write(const void* data, size_t n) {
 
 bool ATOMIC_FILE::finish() {
     if (fd_ < 0) return true;
-    if (!flush() || file_calls().fsync(fd_) != 0) return fail(system_reason(errno));
+    if (!flush() || file_calls().fsync(fd_) != 0) return fail(errno_message(errno));
     const int fd = fd_;
     fd_ = -1;  // closed even when close reports a failure
-    if (file_calls().close(fd) != 0) return fail(system_reason(errno));
+    if (file_calls().close(fd) != 0) return fail(errno_message(errno));
     buffer_ = {};
     return true;
 }
 
 bool ATOMIC_FILE::put_in_place() {
     if (!finish()) return false;
-    if (temporary_.empty()) return fail("nothing was written");
+    if (temporary_.empty()) return fail(MESSAGE_KIND::nothing_written);
     if (file_calls().rename(temporary_.c_str(), target_.c_str()) != 0)
-        return fail(system_reason(errno));
+        return fail(errno_message(errno));
     temporary_.clear();
     sync_folder(folder_of(target_));
     return true;
@@ -231,7 +231,7 @@ void ATOMIC_FILE::discard() {
     buffer_ = {};
 }
 
-bool ATOMIC_FILE::fail(std::string why) {
+bool ATOMIC_FILE::fail(MESSAGE why) {
     problem_ = std::move(why);
     discard();
     return false;
@@ -243,10 +243,10 @@ bool ATOMIC_FILE::flush() {
     return written;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes, std::string& problem) {
+bool replace_file(const std::string& path, std::string_view bytes, MESSAGE& problem) {
     ATOMIC_FILE file;
     const bool done = file.create(path) && file.write(bytes.data(), bytes.size()) &&
                       file.finish() && file.put_in_place();
-    problem = done ? std::string() : file.problem();
+    problem = done ? MESSAGE() : file.problem();
     return done;
 }

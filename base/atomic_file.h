@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message.h"
+
 // Every file the program writes is replaced whole: the bytes go to a
 // temporary file beside the target, which is flushed to the disk and only
 // then renamed over the target; the folder is flushed after the rename, so
@@ -63,10 +65,10 @@ class ATOMIC_FILE {
     long long size() const { return size_; }
     // Why the last step failed, for a message after "file: ...: ": the
     // system's reason, or a sentence naming what is read-only.
-    const std::string& problem() const { return problem_; }
+    const MESSAGE& problem() const { return problem_; }
 
   private:
-    bool fail(std::string why);
+    bool fail(MESSAGE why);
     bool flush();
 
     std::string target_;
@@ -74,8 +76,8 @@ class ATOMIC_FILE {
     int fd_ = -1;
     std::vector<char> buffer_;
     long long size_ = 0;
-    std::string problem_;
+    MESSAGE problem_;
 };
 
 // Replaces the file at path with bytes.  On failure problem holds why.
-bool replace_file(const std::string& path, std::string_view bytes, std::string& problem);
+bool replace_file(const std::string& path, std::string_view bytes, MESSAGE& problem);

@@ -5,44 +5,39 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
-// What kind of file the mode is, as the message names it.
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    return "a special file";
-}
-
-std::string not_regular(mode_t mode) {
-    return std::string("is ") + kind_of(mode) + ", not a regular file";
+// Why a file of that mode is refused: the kind of file it is.
+MESSAGE not_regular(mode_t mode) {
+    if (S_ISDIR(mode)) return MESSAGE_KIND::is_folder;
+    if (S_ISFIFO(mode)) return MESSAGE_KIND::is_named_pipe;
+    if (S_ISSOCK(mode)) return MESSAGE_KIND::is_socket;
+    if (S_ISCHR(mode)) return MESSAGE_KIND::is_character_device;
+    if (S_ISBLK(mode)) return MESSAGE_KIND::is_block_device;
+    return MESSAGE_KIND::is_special_file;
 }
 
 }  // namespace
 
-std::string regular_file_problem(const std::string& path) {
+MESSAGE regular_file_problem(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
+    if (::stat(path.c_str(), &info) != 0) return errno_message(errno);
     if (!S_ISREG(info.st_mode)) return not_regular(info.st_mode);
     return {};
 }
 
-FILE_HANDLE open_regular_file(const std::string& path, std::string& why) {
-    why.clear();
+FILE_HANDLE open_regular_file(const std::string& path, MESSAGE& why) {
+    why = {};
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = std::strerror(errno);
+        why = errno_message(errno);
         return nullptr;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
+        why = errno_message(errno);
         ::close(fd);
         return nullptr;
     }
@@ -56,7 +51,7 @@ FILE_HANDLE open_regular_file(const std::string& path, std::string& why) {
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     FILE_HANDLE file(::fdopen(fd, "rb"));
     if (!file) {
-        why = std::strerror(errno);
+        why = errno_message(errno);
         ::close(fd);
     }
     return file;

@@ -4,17 +4,30 @@
 #include <utility>
 #include <vector>
 
+#include "base/message.h"
+
 // How the core tells its user that something went wrong.  The core never
 // prints and never shows a window: it hands each problem to a REPORT sink.
-// Command-line tools print to stderr; the editor shows message boxes.
+// Command-line tools print to stderr; the editor shows message boxes, each
+// problem in its author's language from its message's kind.
 struct REPORT_ITEM {
-    REPORT_ITEM(std::string file_ = {}, int line_ = 0, std::string text_ = {},
+    REPORT_ITEM(std::string file_ = {}, int line_ = 0, MESSAGE message_ = {},
                 std::string origin_ = {})
-        : file(std::move(file_)), line(line_), text(std::move(text_)), origin(std::move(origin_)) {}
+        : file(std::move(file_)),
+          line(line_),
+          message(std::move(message_)),
+          text(message.text()),
+          origin(std::move(origin_)) {}
+    // A text made elsewhere, shown as it is: the preview tool's, or one a
+    // window already wrote in its own language.
+    REPORT_ITEM(std::string file_, int line_, std::string text_, std::string origin_ = {})
+        : REPORT_ITEM(std::move(file_), line_, MESSAGE(MESSAGE_KIND::plain, {std::move(text_)}),
+                      std::move(origin_)) {}
 
     std::string file;  // empty when no file is involved
     int line = 0;      // 0 when there is no line
-    std::string text;
+    MESSAGE message;
+    std::string text;  // the message's English text, as the console prints it
     // Where the work that met the problem was asked for, as "file:line" (the
     // batch line of a sequence), or empty.
     std::string origin;
@@ -45,6 +58,9 @@ class REPORT {
     // a person shows them at once instead of one after another.
     virtual void report_all(const std::vector<REPORT_ITEM>& items) {
         for (const REPORT_ITEM& item : items) report(item);
+    }
+    void report(std::string file, int line, MESSAGE message) {
+        report(REPORT_ITEM(std::move(file), line, std::move(message)));
     }
     void report(std::string file, int line, std::string text) {
         report(REPORT_ITEM(std::move(file), line, std::move(text)));
@@ -78,8 +94,3 @@ class ORIGIN_REPORT : public REPORT {
     std::string origin_;
     int count_ = 0;
 };
-
-// The sink used where no caller can pass one down (the text word finding no
-// font deep inside a template run).  Discards reports until a program sets it.
-REPORT& process_report();
-void set_process_report(REPORT* sink);

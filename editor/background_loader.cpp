@@ -11,6 +11,7 @@
 
 #include "base/regular_file.h"
 #include "editor/background_image.h"
+#include "editor/message_translation.h"
 
 namespace {
 
@@ -85,6 +86,16 @@ void allow_allocation(const QImageReader& reader, QSize size) {
     if (needed_mb > limit_mb) QImageReader::setAllocationLimit(int(needed_mb));
 }
 
+// A count that takes the same plural form as n in every language the editor
+// speaks (their rules look at n's last two digits only) and fits an int, for
+// a count of bytes the toolkit's int cannot hold.
+int plural_count(std::uint64_t n) {
+    constexpr std::uint64_t kLastDigits = 100;
+    constexpr std::uint64_t kLargeCount = 1'000'000'000;  // the plural form of a large number
+    if (n <= std::uint64_t(std::numeric_limits<int>::max())) return int(n);
+    return int(kLargeCount + n % kLastDigits);
+}
+
 QString cannot_read(const QString& reason) {
     return QCoreApplication::translate("BackgroundLoader", "Cannot read this file as a picture: %1")
         .arg(reason);
@@ -94,8 +105,8 @@ QString cannot_read(const QString& reason) {
 
 std::unique_ptr<IMAGE> read_background(const QString& path, QString& why) {
     why.clear();
-    if (const std::string problem = regular_file_problem(path.toStdString()); !problem.empty()) {
-        why = cannot_read(QString::fromStdString(problem));
+    if (const MESSAGE problem = regular_file_problem(path.toStdString()); !problem.empty()) {
+        why = cannot_read(translated_message(problem));
         return nullptr;
     }
     QImageReader reader(path);
@@ -122,7 +133,8 @@ std::unique_ptr<IMAGE> read_background(const QString& path, QString& why) {
         if (needed > held) {
             why = QCoreApplication::translate("BackgroundLoader",
                                               "This bitmap is cut short: its header announces %1 "
-                                              "bytes, but the file holds only %2.")
+                                              "bytes, but the file holds only %2.",
+                                              nullptr, plural_count(needed))
                       .arg(needed)
                       .arg(held);
             return nullptr;

@@ -17,6 +17,7 @@
 #include "editor/logic/template_trial.h"
 #include "editor/logic/view_paint.h"
 #include "editor/message_box_report.h"
+#include "editor/message_translation.h"
 #include "render/batch.h"
 #include "render/console_progress.h"
 
@@ -214,9 +215,8 @@ void CChildView::report_paint_errors(const std::vector<EVAL_ERROR>& errors) {
     QString text;
     for (const EVAL_ERROR& e : errors) {
         if (!text.isEmpty()) text += "; ";
-        text +=
-            tr("Template %1: %2")
-                .arg(QString::fromStdString(e.template_name), QString::fromStdString(e.message));
+        text += tr("Template %1: %2")
+                    .arg(QString::fromStdString(e.template_name), translated_message(e.message));
     }
     if (text == paint_problems_) return;
     paint_problems_ = text;

@@ -45,8 +45,8 @@ QString editor_language(const QString& override_value, const QLocale& system) {
 bool install_language(const QString& language) {
     remove(own_texts);
     remove(qt_texts);
-    if (language == QLatin1String("en")) return true;
 
+    // English has a file too: the singular of the texts that count ("1 part").
     auto* own = new QTranslator(QCoreApplication::instance());
     if (!own->load(QStringLiteral(":/i18n/tamlor_%1.qm").arg(language))) {
         delete own;
@@ -54,6 +54,7 @@ bool install_language(const QString& language) {
     }
     QCoreApplication::installTranslator(own);
     own_texts = own;
+    if (language == QLatin1String("en")) return true;
 
     // Qt's texts of its message box buttons, file and colour dialogs.
     auto* qt = new QTranslator(QCoreApplication::instance());

@@ -15,6 +15,7 @@ QString editor_language(const QString& override_value, const QLocale& system);
 // Shows the application's texts in the language from now on: the editor's own
 // translations (built into the program) and, where the system has them, Qt's
 // for its standard buttons and dialogs.  Replaces the language of an earlier
-// call; English removes the translations.  False for a language the editor
-// has no translations for (the texts then stay English).
+// call; English leaves the code's texts but for the singular forms of texts
+// that count.  False for a language the editor has no translations for (the
+// texts then stay English).
 bool install_language(const QString& language);

@@ -23,8 +23,8 @@ class MessageBoxReport : public REPORT {
     QWidget* parent_;
 };
 
-// The report as a message box shows it: "file:line: text", with the batch
-// driver's own messages in the language in use (the core writes English).
+// The report as a message box shows it: "file:line: text", the text in the
+// language in use.
 QString shown_text(const REPORT_ITEM& item);
 
 // The text of one box for several problems: how many, the first

@@ -335,10 +335,11 @@ void CChildView::render_briefing_files(const QString& folder, int p1, int p2, in
     if (written) {
         const QString where = QDir::toNativeSeparators(
             QFileInfo(path.empty() ? QDir::currentPath() : folder.trimmed()).absoluteFilePath());
-        Q_EMIT status_message(tr("Briefing written to %1: %2 frames in %3 parts")
-                                  .arg(where)
-                                  .arg(frames)
-                                  .arg(briefing_part_count(p1, p2, p3, frames)));
+        // Two counts, each in its own plural form: "60 frames", "in 1 part".
+        const int parts = briefing_part_count(p1, p2, p3, frames);
+        Q_EMIT status_message(
+            tr("Briefing written to %1: %2 %3")
+                .arg(where, tr("%n frames", nullptr, frames), tr("in %n parts", nullptr, parts)));
     } else if (cancelled) {
         Q_EMIT status_message(tr("Briefing cancelled; its files were removed"));
         return;

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-#include "base/report.h"
-
 namespace {
 
 // Sizes are given in tenths of a point and set at the resolution of a screen.
@@ -145,16 +143,26 @@ const GLYPH_OUTLINE* FONT_FACE::glyph(int size, unsigned code) {
     return &*entry;
 }
 
-FONT_FACE* shared_face(const std::string& name) {
+namespace {
+
+std::map<std::string, std::unique_ptr<FONT_FACE>>& shared_faces() {
     static std::map<std::string, std::unique_ptr<FONT_FACE>> faces;
+    return faces;
+}
+
+}  // namespace
+
+FONT_FACE* shared_face(const std::string& name) {
+    auto& faces = shared_faces();
     auto found = faces.find(name);
     if (found != faces.end()) return found->second.get();
     std::unique_ptr<FONT_FACE>& face = faces[name];
     face = open_face(name);
-    if (!face)
-        process_report().report(
-            "", 0, "no font found for the face \"" + name + "\"; its text is not drawn");
     return face.get();
+}
+
+void forget_shared_faces() {
+    shared_faces().clear();
 }
 
 std::mutex& font_lock() {

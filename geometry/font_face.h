@@ -42,10 +42,14 @@ class FONT_FACE {
 };
 
 // The face that fontconfig finds for name, opened on first use and kept for
-// the life of the process; nullptr when no font can be found, which is told to
-// process_report() once per name.  Callers hold font_lock() while they use it.
+// the life of the process; nullptr when no font can be found (looked for once
+// per name).  Callers hold font_lock() while they use it.
 FONT_FACE* shared_face(const std::string& name);
 std::mutex& font_lock();
+// Drops every face opened so far (and every name found missing), so that the
+// next use looks again: for a test that changes the fonts fontconfig sees.
+// Callers hold font_lock().
+void forget_shared_faces();
 
 // Converts FreeType's contours (26.6 fixed point, on/off-curve tags) into
 // records: runs of on-curve points become lines, a run of conic points with the

@@ -78,7 +78,7 @@ void CODE::note_definition(const std::string& name, const FCALL& call) {
     // ("P1000000000") is refused rather than allowed to claim gigabytes.
     if (index.value >= kMaxSlots) {
         throw error(kNumberOutOfRange,
-                    name + ": a template has at most " + std::to_string(kMaxSlots) + " slots");
+                    MESSAGE(MESSAGE_KIND::slot_name_beyond_limit, {name, kMaxSlots}));
     }
     const int j = static_cast<int>(index.value);
     std::vector<int>& v = name[0] == 'P' ? point_vars_ : scalar_vars_;

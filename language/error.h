@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/message.h"
+
 // The one exception of the template language.  error_kind selects a fixed
 // message; what() gives the fuller text when the raiser supplied one
 // ("Undefined function called: NAME").
@@ -11,8 +13,8 @@ class error : public std::exception {
   public:
     int error_kind;
 
-    explicit error(int kind, std::string detail = {})
-        : error_kind(kind), detail_(std::move(detail)) {}
+    explicit error(int kind, MESSAGE detail = {})
+        : error_kind(kind), detail_(std::move(detail)), detail_text_(detail_.text()) {}
 
     // The fixed text for error_kind ("Stack underflow", ...); "Unknown error"
     // for a number that is no ERROR_KIND.
@@ -20,10 +22,14 @@ class error : public std::exception {
     // The fuller text when the raiser gave one, else message().
     const char* what() const noexcept override;
     // The fuller text alone; empty when the raiser gave none.
-    const std::string& detail() const noexcept { return detail_; }
+    const std::string& detail() const noexcept { return detail_text_; }
+    // What went wrong, by kind: the fuller message when the raiser gave one,
+    // else the fixed one of error_kind.
+    MESSAGE description() const;
 
   private:
-    std::string detail_;
+    MESSAGE detail_;
+    std::string detail_text_;
 };
 
 // The kinds of error, the numbers the programs print beside the message.
@@ -47,3 +53,6 @@ enum ERROR_KIND : int {
                                // (POLYDRAW), the paths of one evaluation theirs, or an
                                // outline would flatten to too many points to draw
 };
+
+// The message of an error kind's fixed text.
+MESSAGE_KIND error_message_kind(int kind);

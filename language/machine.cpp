@@ -111,9 +111,8 @@ long long FMACHINE::path_elements_held() const {
 void FMACHINE::charge_paths(long long adding) {
     const long long held = path_elements_held();
     if (adding > kMaxHeldPathElements - held) {
-        raise(kPathTooLong, "the paths of one evaluation would hold " +
-                                std::to_string(held + adding) + " elements; the limit is " +
-                                std::to_string(kMaxHeldPathElements));
+        raise(kPathTooLong,
+              MESSAGE(MESSAGE_KIND::paths_too_large, {held + adding, kMaxHeldPathElements}));
     }
 }
 
@@ -121,12 +120,12 @@ void FMACHINE::raise(int kind) {
     throw error(kind);
 }
 
-void FMACHINE::raise(int kind, std::string detail) {
+void FMACHINE::raise(int kind, MESSAGE detail) {
     throw error(kind, std::move(detail));
 }
 
 void FMACHINE::raise_no_target() {
-    raise(kStackUnderflow, "No output path to draw on");
+    raise(kStackUnderflow, MESSAGE_KIND::no_output_path);
 }
 
 void push_literal(FMACHINE& m, int param) {
@@ -144,7 +143,8 @@ void store_var(FMACHINE& m, int param) {
 }
 
 void undefined_word(FMACHINE& m, int param) {
-    m.raise(kUndefinedFunction, "Undefined function called: " + m.code->undefined_names[param]);
+    m.raise(kUndefinedFunction,
+            MESSAGE(MESSAGE_KIND::undefined_function_called, {m.code->undefined_names[param]}));
 }
 
 }  // namespace FORTH

@@ -37,6 +37,10 @@ class FMACHINE {
     std::vector<PATH*> targets;
     std::vector<std::unique_ptr<PATH>> owned_targets;
     CTRL_POINTS* shape_points = nullptr;  // rewritten by PIVOT and SPECIAL
+    // Where problems go that do not end the run (no font for the text word's
+    // text, which then draws nothing while the rest of the shape draws);
+    // null drops them.
+    std::vector<MESSAGE>* notices = nullptr;
 
     explicit FMACHINE(const CODE* code_);
     FMACHINE(const FMACHINE&) = delete;
@@ -79,8 +83,8 @@ class FMACHINE {
     // Destroys the top n values; the stack must hold them.
     void drop(int n) { stack.drop_top(n); }
     [[noreturn]] void raise(int kind);
-    // Raises with a fuller text than the kind's fixed message.
-    [[noreturn]] void raise(int kind, std::string detail);
+    // Raises with a fuller message than the kind's fixed one.
+    [[noreturn]] void raise(int kind, MESSAGE detail);
 
     // Raises kind 0 unless the stack holds at least n values.
     void require(int n) {

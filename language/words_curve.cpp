@@ -43,8 +43,9 @@ void word_bzhaba(FMACHINE& m, int) {
 void word_zhaba(FMACHINE& m, int) {
     const PNT p = m.point_at(0);
     // Without any font the sample draws nothing; the rest of the template
-    // still draws.
-    text_outline(m.target(), p.x, p.y, kSampleText, kSampleSize, kSampleFace);
+    // still draws, and the caller hears of it.
+    if (!text_outline(m.target(), p.x, p.y, kSampleText, kSampleSize, kSampleFace) && m.notices)
+        m.notices->push_back(MESSAGE(MESSAGE_KIND::font_not_found, {kSampleFace}));
     m.drop(1);
 }
 
@@ -60,12 +61,11 @@ void word_tickscnum(FMACHINE& m, int) {
     // kMaxTicks is the most the tick walk draws; refusing more keeps a count
     // from being quietly lowered.
     if (!(count >= 1 && count <= kMaxTicks)) {
-        m.raise(kNumberOutOfRange,
-                "TICKSCNUM: the tick count must be 1.." + std::to_string(kMaxTicks));
+        m.raise(kNumberOutOfRange, MESSAGE(MESSAGE_KIND::tick_count_out_of_range, {kMaxTicks}));
     }
     const double length = path_length(q);
     if (!(length > 0 && std::isfinite(length))) {
-        m.raise(kPathWithoutExtent, "TICKSCNUM: the path has no length to put ticks on");
+        m.raise(kPathWithoutExtent, MESSAGE_KIND::ticks_without_length);
     }
     add_ticks(q, out, static_cast<int>(count), tick);
     m.drop(3);
@@ -76,8 +76,7 @@ void word_polydraw(FMACHINE& m, int) {
     const PATH& q = m.path_at(0);
     PATH& target = m.target();
     if (q.count > kMaxPathElements - target.count) {
-        m.raise(kPathTooLong, "POLYDRAW: the path would grow beyond " +
-                                  std::to_string(kMaxPathElements) + " elements");
+        m.raise(kPathTooLong, MESSAGE(MESSAGE_KIND::polydraw_too_long, {kMaxPathElements}));
     }
     m.charge_paths(q.count);
     append_path(target, q);
@@ -103,7 +102,7 @@ void word_polytrans(FMACHINE& m, int) {
     const PATH& q = m.path_at(2);
     const double w = path_box(q).width();
     if (!(w > 0 && std::isfinite(w))) {
-        m.raise(kPathWithoutExtent, "POLYTRANS: the path has no width to map onto the segment");
+        m.raise(kPathWithoutExtent, MESSAGE_KIND::polytrans_without_width);
     }
     m.charge_paths(q.count);
     PATH result = fit_to_segment(q, a, b);

@@ -95,7 +95,7 @@ void word_close_target(FMACHINE& m, int) {
     // released here.
     if (m.owned_targets.empty() || m.targets.empty() ||
         m.targets.back() != m.owned_targets.back().get()) {
-        m.raise(kStackUnderflow, "\")\" without a matching \"(\"");
+        m.raise(kStackUnderflow, MESSAGE_KIND::close_without_open);
     }
     PATH result = std::move(*m.owned_targets.back());
     result.reserve(result.count + 1);  // a value's path has room for its terminator

@@ -19,16 +19,15 @@ int slot_count(const FMACHINE& m) {
 
 // Index conversion: x + 0.5 truncated toward zero.  The result must lie in
 // 0 .. limit - 1; anything else (NaN included) is refused before the cast.
-int to_index(FMACHINE& m, double x, int limit, const char* word, const char* what) {
+int to_index(FMACHINE& m, double x, int limit, const char* word, MESSAGE_KIND what) {
     const double whole = std::trunc(x + 0.5);
     if (!(whole >= 0 && whole < limit)) {
-        std::string text = std::string(word) + ": " + what + " " + number_text(x);
         if (limit == 0 && !m.shape_points) {
-            text += " given, but there are no control points to rewrite";
-        } else {
-            text += " is outside 0.." + std::to_string(limit - 1);
+            m.raise(kNumberOutOfRange, MESSAGE(MESSAGE_KIND::index_without_slots,
+                                               {word, MESSAGE(what), number_text(x)}));
         }
-        m.raise(kNumberOutOfRange, text);
+        m.raise(kNumberOutOfRange, MESSAGE(MESSAGE_KIND::index_out_of_range,
+                                           {word, MESSAGE(what), number_text(x), limit - 1}));
     }
     return static_cast<int>(whole);
 }
@@ -38,11 +37,11 @@ int to_index(FMACHINE& m, double x, int limit, const char* word, const char* wha
 // ( n_kind n_from n_to p n_index -- )
 void word_pivot(FMACHINE& m, int) {
     const int slots = slot_count(m);
-    const int i = to_index(m, m.number_at(0), slots, "PIVOT", "slot");
+    const int i = to_index(m, m.number_at(0), slots, "PIVOT", MESSAGE_KIND::index_slot);
     m.drop(1);
-    const int to = to_index(m, m.number_at(1), slots, "PIVOT", "link to slot");
-    const int from = to_index(m, m.number_at(2), slots, "PIVOT", "link from slot");
-    const int kind = to_index(m, m.number_at(3), kCtrlKindCount, "PIVOT", "kind");
+    const int to = to_index(m, m.number_at(1), slots, "PIVOT", MESSAGE_KIND::index_link_to);
+    const int from = to_index(m, m.number_at(2), slots, "PIVOT", MESSAGE_KIND::index_link_from);
+    const int kind = to_index(m, m.number_at(3), kCtrlKindCount, "PIVOT", MESSAGE_KIND::index_kind);
     // Every operand is read before the slot changes, so a refused PIVOT
     // leaves the slot as it was.
     const PNT p = m.point_at(0);
@@ -58,7 +57,7 @@ void word_pivot(FMACHINE& m, int) {
 void word_special(FMACHINE& m, int) {
     const double index = m.number_at(0);
     const double value = m.number_at(1);
-    const int i = to_index(m, index, slot_count(m), "SPECIAL", "slot");
+    const int i = to_index(m, index, slot_count(m), "SPECIAL", MESSAGE_KIND::index_slot);
     m.drop(2);
     (*m.shape_points)[i] = CTRL_POINT{PTSPEC, value, 0, -1, -1};
 }

@@ -78,13 +78,6 @@ std::string native_path(std::string_view path) {
     return p;
 }
 
-std::string fill_message(std::string_view format, std::string_view argument) {
-    std::string text(format);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, argument);
-    return text;
-}
-
 bool make_folders(const std::string& path, REPORT& report) {
     const std::string p = native_path(path);
     for (size_t i = 1; i <= p.size(); ++i) {
@@ -100,9 +93,10 @@ bool make_folders(const std::string& path, REPORT& report) {
         // A parent already in place that this user may not create into
         // (a mount point, "/") is no error while the path goes on.
         if (i < p.size() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
-        report.report(
-            p, 0,
-            "cannot create the folder: " + (folder == p ? "" : folder + ": ") + system_reason(e));
+        report.report(p, 0,
+                      folder == p ? MESSAGE(MESSAGE_KIND::cannot_create_folder, {errno_message(e)})
+                                  : MESSAGE(MESSAGE_KIND::cannot_create_parent_folder,
+                                            {folder, errno_message(e)}));
         return false;
     }
     return true;
@@ -110,10 +104,10 @@ bool make_folders(const std::string& path, REPORT& report) {
 
 BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, REPORT& report,
                        const BATCH_PROGRESS& progress) {
-    std::string why;
+    MESSAGE why;
     FILE_HANDLE file = open_regular_file(batch_file, why);
     if (!file) {
-        report.report("", 0, fill_message(kCannotOpenFile, batch_file + " (" + why + ")"));
+        report.report("", 0, MESSAGE(MESSAGE_KIND::cannot_open_batch_file, {batch_file, why}));
         return BATCH_STATUS::cannot_open;
     }
 
@@ -151,8 +145,9 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         const LINE& line = lines[n];
         if (line.kind == LINE_KIND::comment) continue;
         if (line.kind == LINE_KIND::bad) {
-            report.report(batch_file, static_cast<int>(n + 1),
-                          fill_message(kBadBatchLine, trim_left(line.text)));
+            report.report(
+                batch_file, static_cast<int>(n + 1),
+                MESSAGE(MESSAGE_KIND::bad_batch_line, {std::string(trim_left(line.text))}));
             status = BATCH_STATUS::some_failed;
             continue;
         }
@@ -192,7 +187,8 @@ BATCH_STATUS run_batch(SEQUENCE_DOCUMENT& doc, const std::string& batch_file, RE
         if (cancel) return BATCH_STATUS::cancelled;
     }
     if (read_failed) {
-        report.report(batch_file, 0, "cannot read file: " + system_reason(read_errno));
+        report.report(batch_file, 0,
+                      MESSAGE(MESSAGE_KIND::cannot_read_batch_file, {errno_message(read_errno)}));
         status = BATCH_STATUS::some_failed;
     }
     return status;

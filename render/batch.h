@@ -38,14 +38,6 @@ std::string native_path(std::string_view path);
 // cannot be made is reported with the one that failed and the system's reason.
 bool make_folders(const std::string& path, REPORT& report);
 
-// The batch driver's two messages of its own; "%s" stands for the batch file
-// with the reason it cannot be opened, or for the bad line.  A window that
-// shows them in its user's language recognises them by these.
-inline constexpr std::string_view kCannotOpenFile = "Cannot open file: %s";
-inline constexpr std::string_view kBadBatchLine = "Bad batchfile line:\n%s";
-// The message with its "%s" replaced by the argument.
-std::string fill_message(std::string_view format, std::string_view argument);
-
 enum class BATCH_STATUS {
     done = 0,         // every line read, loaded and rendered
     some_failed = 1,  // a bad line, a sequence that did not load or render, or one naming

@@ -139,11 +139,7 @@ class PART_WRITER {
         std::span<const uint8_t> mask = workers_.oldest();
         if (data().size() + static_cast<long long>(mask.size()) > max_bytes_) {
             report_.report(data().name(), 0,
-                           "cannot write file: part " + std::to_string(parts_ - 1) +
-                               " would grow beyond " + std::to_string(max_bytes_) +
-                               " bytes at frame " + std::to_string(frame) +
-                               ", more than its index can address; begin a new part at an "
-                               "earlier frame");
+                           MESSAGE(MESSAGE_KIND::part_too_large, {parts_ - 1, max_bytes_, frame}));
             return false;
         }
         last_offset_[shape] = data().size();
@@ -181,19 +177,19 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                      const RENDER_OPTIONS& options) {
     auto go_on = [&](int done, int total) { return !progress || progress(done, total); };
     auto cancelled = [&]() {
-        report.report(path, 0, "rendering cancelled");
+        report.report(path, 0, MESSAGE_KIND::rendering_cancelled);
         return false;
     };
     if (!go_on(0, kFramesNotKnown)) return cancelled();
-    if (const std::string why = precalculation_problem(doc); !why.empty()) {
-        report.report(sequence.empty() ? path : sequence, 0, why + "; nothing rendered");
+    if (MESSAGE why = precalculation_problem(doc); !why.empty()) {
+        report.report(sequence.empty() ? path : sequence, 0,
+                      MESSAGE(MESSAGE_KIND::nothing_rendered, {std::move(why)}));
         return false;
     }
     const std::unique_ptr<FRAME_ANIMATOR> built = build_animator(doc);
     FRAME_ANIMATOR& animator = *built;
     if (animator.frame_count <= 0) {
-        report.report(sequence.empty() ? path : sequence, 0,
-                      "no frames to render: the last keyframe is frame 0");
+        report.report(sequence.empty() ? path : sequence, 0, MESSAGE_KIND::no_frames_to_render);
         return false;
     }
     FOLDER_LOCK folder;
@@ -255,7 +251,9 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
 
     if (!ok) out.discard();
     for (const EVAL_ERROR& e : errors.errors)
-        report.report(sequence, 0, "template " + e.template_name + ": " + e.message);
+        report.report(
+            sequence, 0,
+            MESSAGE(MESSAGE_KIND::template_error_while_rendering, {e.template_name, e.message}));
     if (stopped) return cancelled();
     if (!ok) return false;
     go_on(animator.frame_count, animator.frame_count);

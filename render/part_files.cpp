@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
-#include "base/text.h"
 
 FOLDER_LOCK::~FOLDER_LOCK() {
     if (fd_ >= 0) ::close(fd_);
@@ -22,30 +19,30 @@ bool FOLDER_LOCK::take(const std::string& path, REPORT& report) {
     ::close(fd_);
     fd_ = -1;
     report.report(path, 0,
-                  e == EWOULDBLOCK ? "cannot write the briefing: another program is writing "
-                                     "into this folder"
-                                   : "cannot write the briefing: " + system_reason(e));
+                  e == EWOULDBLOCK
+                      ? MESSAGE(MESSAGE_KIND::folder_in_use)
+                      : MESSAGE(MESSAGE_KIND::cannot_write_briefing, {errno_message(e)}));
     return false;
 }
 
 bool OUTPUT_FILE::create(std::string name, REPORT& report) {
     name_ = std::move(name);
-    return file_.create(name_) || fail(report, "cannot create file");
+    return file_.create(name_) || fail(report, MESSAGE_KIND::cannot_create_file);
 }
 
 bool OUTPUT_FILE::write(const void* data, size_t n, REPORT& report) {
-    return file_.write(data, n) || fail(report, "cannot write file");
+    return file_.write(data, n) || fail(report, MESSAGE_KIND::cannot_write_file);
 }
 
 bool OUTPUT_FILE::close(REPORT& report) {
-    return file_.finish() || fail(report, "cannot write file");
+    return file_.finish() || fail(report, MESSAGE_KIND::cannot_write_file);
 }
 
 bool OUTPUT_FILE::put_in_place(REPORT& report) {
-    return file_.put_in_place() || fail(report, "cannot write file");
+    return file_.put_in_place() || fail(report, MESSAGE_KIND::cannot_write_file);
 }
 
-bool OUTPUT_FILE::fail(REPORT& report, const char* what) {
-    report.report(name_, 0, std::string(what) + ": " + file_.problem());
+bool OUTPUT_FILE::fail(REPORT& report, MESSAGE_KIND what) {
+    report.report(name_, 0, MESSAGE(what, {file_.problem()}));
     return false;
 }

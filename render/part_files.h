@@ -48,7 +48,8 @@ class OUTPUT_FILE {
     const std::string& name() const { return name_; }
 
   private:
-    bool fail(REPORT& report, const char* what);
+    // what: cannot_create_file or cannot_write_file.
+    bool fail(REPORT& report, MESSAGE_KIND what);
 
     std::string name_;
     ATOMIC_FILE file_;

@@ -68,9 +68,12 @@
         <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
         <translation>Dieses Bild ist zu groß für einen Hintergrund: %1 × %2 Pixel, mehr als die %3 Millionen Pixel, die ein Hintergrund haben darf.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
-        <translation>Diese Bitmap-Datei ist abgeschnitten: Ihr Dateikopf kündigt %1 Bytes an, die Datei enthält aber nur %2.</translation>
+        <translation>
+            <numerusform>Diese Bitmap-Datei ist abgeschnitten: Ihr Dateikopf kündigt %1 Byte an, die Datei enthält aber nur %2.</numerusform>
+            <numerusform>Diese Bitmap-Datei ist abgeschnitten: Ihr Dateikopf kündigt %1 Bytes an, die Datei enthält aber nur %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,7 +147,7 @@
     </message>
     <message>
         <source>Briefing written to %1: %2 frames in %3 parts</source>
-        <translation>Briefing nach %1 geschrieben: %2 Frames in %3 Teilen</translation>
+        <translation type="vanished">Briefing nach %1 geschrieben: %2 Frames in %3 Teilen</translation>
     </message>
     <message>
         <source>Briefing cancelled; its files were removed</source>
@@ -165,6 +168,24 @@
     <message>
         <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
         <translation>Die Vorlage „%1“ der eingefügten Formen fehlt in template.set; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 %3</source>
+        <translation>Briefing nach %1 geschrieben: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Frame</numerusform>
+            <numerusform>%n Frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n parts</source>
+        <translation>
+            <numerusform>in %n Teil</numerusform>
+            <numerusform>in %n Teilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -670,6 +691,436 @@ Zwiebelschaleneffekt</translation>
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>is a folder, not a regular file</source>
+        <translation>ist ein Ordner, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a regular file</source>
+        <translation>ist eine benannte Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a character device, not a regular file</source>
+        <translation>ist ein zeichenorientiertes Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a block device, not a regular file</source>
+        <translation>ist ein blockorientiertes Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a special file, not a regular file</source>
+        <translation>ist eine Spezialdatei, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>die Datei, auf die der Link verweist (%1), ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Stack underflow</source>
+        <translation>Stapelunterlauf</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typkonflikt</translation>
+    </message>
+    <message>
+        <source>Undefined function</source>
+        <translation>Undefinierte Funktion</translation>
+    </message>
+    <message>
+        <source>Integer expected</source>
+        <translation>Ganze Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>Double expected</source>
+        <translation>Gleitkommazahl erwartet</translation>
+    </message>
+    <message>
+        <source>Path begin unexpected</source>
+        <translation>Unerwarteter Pfadanfang</translation>
+    </message>
+    <message>
+        <source>Path end unexpected</source>
+        <translation>Unerwartetes Pfadende</translation>
+    </message>
+    <message>
+        <source>Three nums unexpected</source>
+        <translation>Drei Zahlen erwartet</translation>
+    </message>
+    <message>
+        <source>Number out of range</source>
+        <translation>Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Path without extent</source>
+        <translation>Pfad ohne Ausdehnung</translation>
+    </message>
+    <message>
+        <source>Path too long</source>
+        <translation>Pfad zu lang</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Undefined function called: %1</source>
+        <translation>Undefinierte Funktion aufgerufen: %1</translation>
+    </message>
+    <message>
+        <source>No output path to draw on</source>
+        <translation>Kein Ausgabepfad zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>&quot;)&quot; without a matching &quot;(&quot;</source>
+        <translation>„)“ ohne passendes „(“</translation>
+    </message>
+    <message numerus="yes">
+        <source>the paths of one evaluation would hold %n elements; the limit is %2</source>
+        <translation>
+            <numerusform>die Pfade einer Auswertung hätten %n Element; die Grenze ist %2</numerusform>
+            <numerusform>die Pfade einer Auswertung hätten %n Elemente; die Grenze ist %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a template has at most %2 slots</source>
+        <translation>%1: eine Vorlage hat höchstens %2 Slots</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the tick count must be 1..%1</source>
+        <translation>TICKSCNUM: die Zahl der Teilstriche muss 1..%1 sein</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the path has no length to put ticks on</source>
+        <translation>TICKSCNUM: der Pfad hat keine Länge, auf die Teilstriche kommen könnten</translation>
+    </message>
+    <message>
+        <source>POLYDRAW: the path would grow beyond %1 elements</source>
+        <translation>POLYDRAW: der Pfad würde über %1 Elemente hinaus wachsen</translation>
+    </message>
+    <message>
+        <source>POLYTRANS: the path has no width to map onto the segment</source>
+        <translation>POLYTRANS: der Pfad hat keine Breite, die auf die Strecke abgebildet werden könnte</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 given, but there are no control points to rewrite</source>
+        <translation>%1: %2 %3 angegeben, aber es gibt keine Kontrollpunkte zum Umschreiben</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is outside 0..%4</source>
+        <translation>%1: %2 %3 liegt außerhalb von 0..%4</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>link to slot</source>
+        <translation>Verweis auf Slot</translation>
+    </message>
+    <message>
+        <source>link from slot</source>
+        <translation>Verweis von Slot</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>no font found for the face &quot;%1&quot;; its text is not drawn</source>
+        <translation>keine Schrift für die Schriftart „%1“ gefunden; ihr Text wird nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>Error loading template file: %1</source>
+        <translation>Fehler beim Laden der Vorlagendatei: %1</translation>
+    </message>
+    <message>
+        <source>not a text file (line %1 holds a zero byte): no template read</source>
+        <translation>keine Textdatei (Zeile %1 enthält ein Nullbyte): keine Vorlage gelesen</translation>
+    </message>
+    <message>
+        <source>the file is empty: no template found</source>
+        <translation>die Datei ist leer: keine Vorlage gefunden</translation>
+    </message>
+    <message>
+        <source>no template found (a template begins with a line &quot;TEMPLATE name&quot;)</source>
+        <translation>keine Vorlage gefunden (eine Vorlage beginnt mit einer Zeile „TEMPLATE Name“)</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: the file holds more than %2 templates, the most one template file may have; this one and the rest of the file are not read</source>
+        <translation>Vorlage „%1“: die Datei enthält mehr als %2 Vorlagen, die höchste Zahl, die eine Vorlagendatei haben darf; diese und der Rest der Datei werden nicht gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>template &quot;%1&quot;: its %n slots bring the templates to %3 slots together, more than the %4 one template file may have; this one and the rest of the file are not read</source>
+        <translation>
+            <numerusform>Vorlage „%1“: mit ihrem %n Slot haben die Vorlagen zusammen %3 Slots, mehr als die %4, die eine Vorlagendatei haben darf; diese und der Rest der Datei werden nicht gelesen</numerusform>
+            <numerusform>Vorlage „%1“: mit ihren %n Slots haben die Vorlagen zusammen %3 Slots, mehr als die %4, die eine Vorlagendatei haben darf; diese und der Rest der Datei werden nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; template skipped</source>
+        <translation>TEMPLATE-Zeile ohne Namen; Vorlage übersprungen</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: bad slot counts %2 (need 0 &lt;= points &lt;= slots &lt;= %3); template skipped</source>
+        <translation>Vorlage „%1“: ungültige Slot-Zahlen %2 (nötig ist 0 &lt;= Punkte &lt;= Slots &lt;= %3); Vorlage übersprungen</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its slot definitions: %3</source>
+        <translation>Vorlage „%1“: Fehler %2 in ihren Slot-Definitionen: %3</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its code: %3</source>
+        <translation>Vorlage „%1“: Fehler %2 in ihrem Code: %3</translation>
+    </message>
+    <message>
+        <source>Error loading string file: %1</source>
+        <translation>Fehler beim Laden der String-Datei: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline flattens to some %n points, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>der Umriss ergibt abgeflacht etwa %n Punkt, mehr als die %2, die eine Form haben darf</numerusform>
+            <numerusform>der Umriss ergibt abgeflacht etwa %n Punkte, mehr als die %2, die eine Form haben darf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the outline&apos;s edges overlap in more than %1 pairs</source>
+        <translation>die Kanten des Umrisses überlappen sich in mehr als %1 Paaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline has %n edges lying on one another, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>der Umriss hat %n übereinanderliegende Kante, mehr als die %2, die eine Form haben darf</numerusform>
+            <numerusform>der Umriss hat %n übereinanderliegende Kanten, mehr als die %2, die eine Form haben darf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the shape draws nothing</source>
+        <translation>%1; die Form zeichnet nichts</translation>
+    </message>
+    <message>
+        <source>cannot open sequence file: %1</source>
+        <translation>Sequenzdatei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read sequence file: %1</source>
+        <translation>Sequenzdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>neither a TEMPLATE line nor a keyframe line (which begins with its shape number); line skipped</source>
+        <translation>weder eine TEMPLATE-Zeile noch eine Keyframe-Zeile (die mit der Nummer ihrer Form beginnt); Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; its shape draws nothing</source>
+        <translation>TEMPLATE-Zeile ohne Namen; ihre Form zeichnet nichts</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; is not in template.set; its shape draws nothing</source>
+        <translation>Vorlage „%1“ fehlt in template.set; ihre Form zeichnet nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>keyframe of shape %1, but only %n shapes are declared above it; line skipped</source>
+        <translation>
+            <numerusform>Keyframe der Form %1, aber darüber ist nur %n Form deklariert; Zeile übersprungen</numerusform>
+            <numerusform>Keyframe der Form %1, aber darüber sind nur %n Formen deklariert; Zeile übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keyframe at frame %1, outside 0 to %2; line skipped</source>
+        <translation>Keyframe bei Frame %1, außerhalb von 0 bis %2; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>keyframe of shape %1 at frame %2: %3 is not a finite number; line skipped</source>
+        <translation>Keyframe der Form %1 bei Frame %2: %3 ist keine endliche Zahl; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>the x of slot %1</source>
+        <translation>das x von Slot %1</translation>
+    </message>
+    <message>
+        <source>the y of slot %1</source>
+        <translation>das y von Slot %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends in the middle of this line: the keyframe of shape %1 at frame %2 holds %3 of its %n numbers, and the missing ones repeat its last</source>
+        <translation>
+            <numerusform>die Datei endet mitten in dieser Zeile: der Keyframe der Form %1 bei Frame %2 enthält %3 seiner %n Zahl, die fehlenden wiederholen seine letzte</numerusform>
+            <numerusform>die Datei endet mitten in dieser Zeile: der Keyframe der Form %1 bei Frame %2 enthält %3 seiner %n Zahlen, die fehlenden wiederholen seine letzte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a blank line ends the sequence here: line %1 after it was not read</source>
+        <translation>eine Leerzeile beendet hier die Sequenz: die Zeile %1 danach wurde nicht gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>a blank line ends the sequence here: %n lines after it, from line %2 to line %3, were not read</source>
+        <translation>
+            <numerusform>eine Leerzeile beendet hier die Sequenz: %n Zeile danach, von Zeile %2 bis Zeile %3, wurde nicht gelesen</numerusform>
+            <numerusform>eine Leerzeile beendet hier die Sequenz: %n Zeilen danach, von Zeile %2 bis Zeile %3, wurden nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more lines had problems; only the first %2 were listed</source>
+        <translation>
+            <numerusform>%n weitere Zeile hatte Probleme; nur die ersten %2 wurden aufgeführt</numerusform>
+            <numerusform>%n weitere Zeilen hatten Probleme; nur die ersten %2 wurden aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the shapes have %n slots together; the limit is %2</source>
+        <translation>
+            <numerusform>die Formen haben zusammen %n Slot; die Grenze ist %2</numerusform>
+            <numerusform>die Formen haben zusammen %n Slots; die Grenze ist %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the animation is too large to precalculate: %1 need %2 frame values (each slot and each shape&apos;s attributes in every frame); the limit is %3</source>
+        <translation>die Animation ist zu groß zum Vorberechnen: %1 brauchen %2 Frame-Werte (jeder Slot und die Attribute jeder Form in jedem Frame); die Grenze ist %3</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes x %3 slots</source>
+        <translation>%1 Frames x %2 Formen x %3 Slots</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes with %3 slots in all</source>
+        <translation>%1 Frames x %2 Formen mit zusammen %3 Slots</translation>
+    </message>
+    <message>
+        <source>%1; sequence not loaded</source>
+        <translation>%1; Sequenz nicht geladen</translation>
+    </message>
+    <message>
+        <source>cannot save sequence: %1</source>
+        <translation>Sequenz kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>rendering cancelled</source>
+        <translation>Rendern abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1; nothing rendered</source>
+        <translation>%1; nichts gerendert</translation>
+    </message>
+    <message>
+        <source>no frames to render: the last keyframe is frame 0</source>
+        <translation>keine Frames zu rendern: der letzte Keyframe ist Frame 0</translation>
+    </message>
+    <message>
+        <source>template %1: %2</source>
+        <translation>Vorlage %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: another program is writing into this folder</source>
+        <translation>das Briefing kann nicht geschrieben werden: ein anderes Programm schreibt in diesen Ordner</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: %1</source>
+        <translation>das Briefing kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create file: %1</source>
+        <translation>Datei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: %1</source>
+        <translation>Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: part %1 would grow beyond %2 bytes at frame %3, more than its index can address; begin a new part at an earlier frame</source>
+        <translation>Datei kann nicht geschrieben werden: Teil %1 würde bei Frame %3 über %2 Bytes hinaus wachsen, mehr als sein Index adressieren kann; beginnen Sie einen neuen Teil bei einem früheren Frame</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1: %2</source>
+        <translation>Ordner kann nicht angelegt werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read file: %1</source>
+        <translation>Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: %2 (when drawn)</source>
+        <translation>Vorlage „%1“: %2 (beim Zeichnen)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherplatzkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
     </message>
 </context>
 <context>

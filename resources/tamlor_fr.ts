@@ -68,9 +68,12 @@
         <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
         <translation>Cette image est trop grande pour un arrière-plan : %1 × %2 pixels, soit plus que les %3 millions de pixels permis pour un arrière-plan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
-        <translation>Ce fichier bitmap est tronqué : son en-tête annonce %1 octets, mais le fichier n&apos;en contient que %2.</translation>
+        <translation>
+            <numerusform>Ce fichier bitmap est tronqué : son en-tête annonce %1 octet, mais le fichier n&apos;en contient que %2.</numerusform>
+            <numerusform>Ce fichier bitmap est tronqué : son en-tête annonce %1 octets, mais le fichier n&apos;en contient que %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,7 +147,7 @@
     </message>
     <message>
         <source>Briefing written to %1: %2 frames in %3 parts</source>
-        <translation>Briefing écrit dans %1 : %2 images en %3 parties</translation>
+        <translation type="vanished">Briefing écrit dans %1 : %2 images en %3 parties</translation>
     </message>
     <message>
         <source>Briefing cancelled; its files were removed</source>
@@ -165,6 +168,24 @@
     <message>
         <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
         <translation>Le modèle « %1 » des formes collées n&apos;est pas dans template.set ; rien n&apos;a été collé</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 %3</source>
+        <translation>Briefing écrit dans %1 : %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n parts</source>
+        <translation>
+            <numerusform>en %n partie</numerusform>
+            <numerusform>en %n parties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -670,6 +691,436 @@ Pelure d&apos;oignon</translation>
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Veuillez entrer un nombre compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>is a folder, not a regular file</source>
+        <translation>est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a regular file</source>
+        <translation>est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a character device, not a regular file</source>
+        <translation>est un périphérique en mode caractère, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a block device, not a regular file</source>
+        <translation>est un périphérique en mode bloc, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a special file, not a regular file</source>
+        <translation>est un fichier spécial, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>le fichier vers lequel pointe le lien, %1, est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Stack underflow</source>
+        <translation>Pile insuffisante</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Types incompatibles</translation>
+    </message>
+    <message>
+        <source>Undefined function</source>
+        <translation>Fonction non définie</translation>
+    </message>
+    <message>
+        <source>Integer expected</source>
+        <translation>Entier attendu</translation>
+    </message>
+    <message>
+        <source>Double expected</source>
+        <translation>Nombre réel attendu</translation>
+    </message>
+    <message>
+        <source>Path begin unexpected</source>
+        <translation>Début de chemin inattendu</translation>
+    </message>
+    <message>
+        <source>Path end unexpected</source>
+        <translation>Fin de chemin inattendue</translation>
+    </message>
+    <message>
+        <source>Three nums unexpected</source>
+        <translation>Trois nombres attendus</translation>
+    </message>
+    <message>
+        <source>Number out of range</source>
+        <translation>Nombre hors limites</translation>
+    </message>
+    <message>
+        <source>Path without extent</source>
+        <translation>Chemin sans étendue</translation>
+    </message>
+    <message>
+        <source>Path too long</source>
+        <translation>Chemin trop long</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Undefined function called: %1</source>
+        <translation>Appel d&apos;une fonction non définie : %1</translation>
+    </message>
+    <message>
+        <source>No output path to draw on</source>
+        <translation>Aucun chemin de sortie où dessiner</translation>
+    </message>
+    <message>
+        <source>&quot;)&quot; without a matching &quot;(&quot;</source>
+        <translation>« ) » sans « ( » correspondant</translation>
+    </message>
+    <message numerus="yes">
+        <source>the paths of one evaluation would hold %n elements; the limit is %2</source>
+        <translation>
+            <numerusform>les chemins d&apos;une évaluation contiendraient %n élément ; la limite est %2</numerusform>
+            <numerusform>les chemins d&apos;une évaluation contiendraient %n éléments ; la limite est %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a template has at most %2 slots</source>
+        <translation>%1 : un modèle a au plus %2 emplacements</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the tick count must be 1..%1</source>
+        <translation>TICKSCNUM : le nombre de graduations doit être compris entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the path has no length to put ticks on</source>
+        <translation>TICKSCNUM : le chemin n&apos;a pas de longueur où placer des graduations</translation>
+    </message>
+    <message>
+        <source>POLYDRAW: the path would grow beyond %1 elements</source>
+        <translation>POLYDRAW : le chemin dépasserait %1 éléments</translation>
+    </message>
+    <message>
+        <source>POLYTRANS: the path has no width to map onto the segment</source>
+        <translation>POLYTRANS : le chemin n&apos;a pas de largeur à reporter sur le segment</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 given, but there are no control points to rewrite</source>
+        <translation>%1 : %2 %3 donné, mais il n&apos;y a aucun point de contrôle à réécrire</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is outside 0..%4</source>
+        <translation>%1 : %2 %3 hors de 0..%4</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>emplacement</translation>
+    </message>
+    <message>
+        <source>link to slot</source>
+        <translation>lien vers l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>link from slot</source>
+        <translation>lien depuis l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>no font found for the face &quot;%1&quot;; its text is not drawn</source>
+        <translation>aucune police trouvée pour « %1 » ; son texte n&apos;est pas dessiné</translation>
+    </message>
+    <message>
+        <source>Error loading template file: %1</source>
+        <translation>Erreur de chargement du fichier de modèles : %1</translation>
+    </message>
+    <message>
+        <source>not a text file (line %1 holds a zero byte): no template read</source>
+        <translation>pas un fichier texte (la ligne %1 contient un octet nul) : aucun modèle lu</translation>
+    </message>
+    <message>
+        <source>the file is empty: no template found</source>
+        <translation>le fichier est vide : aucun modèle trouvé</translation>
+    </message>
+    <message>
+        <source>no template found (a template begins with a line &quot;TEMPLATE name&quot;)</source>
+        <translation>aucun modèle trouvé (un modèle commence par une ligne « TEMPLATE nom »)</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: the file holds more than %2 templates, the most one template file may have; this one and the rest of the file are not read</source>
+        <translation>modèle « %1 » : le fichier contient plus de %2 modèles, le maximum permis pour un fichier de modèles ; celui-ci et le reste du fichier ne sont pas lus</translation>
+    </message>
+    <message numerus="yes">
+        <source>template &quot;%1&quot;: its %n slots bring the templates to %3 slots together, more than the %4 one template file may have; this one and the rest of the file are not read</source>
+        <translation>
+            <numerusform>modèle « %1 » : avec son %n emplacement, les modèles en ont %3 au total, plus que les %4 permis pour un fichier de modèles ; celui-ci et le reste du fichier ne sont pas lus</numerusform>
+            <numerusform>modèle « %1 » : avec ses %n emplacements, les modèles en ont %3 au total, plus que les %4 permis pour un fichier de modèles ; celui-ci et le reste du fichier ne sont pas lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; template skipped</source>
+        <translation>ligne TEMPLATE sans nom ; modèle ignoré</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: bad slot counts %2 (need 0 &lt;= points &lt;= slots &lt;= %3); template skipped</source>
+        <translation>modèle « %1 » : nombres d&apos;emplacements invalides %2 (il faut 0 &lt;= points &lt;= emplacements &lt;= %3) ; modèle ignoré</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its slot definitions: %3</source>
+        <translation>modèle « %1 » : erreur %2 dans ses définitions d&apos;emplacements : %3</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its code: %3</source>
+        <translation>modèle « %1 » : erreur %2 dans son code : %3</translation>
+    </message>
+    <message>
+        <source>Error loading string file: %1</source>
+        <translation>Erreur de chargement du fichier de textes : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline flattens to some %n points, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>le contour aplati compte environ %n point, plus que les %2 permis pour une forme</numerusform>
+            <numerusform>le contour aplati compte environ %n points, plus que les %2 permis pour une forme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the outline&apos;s edges overlap in more than %1 pairs</source>
+        <translation>les arêtes du contour se chevauchent en plus de %1 paires</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline has %n edges lying on one another, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>le contour a %n arête superposée, plus que les %2 permises pour une forme</numerusform>
+            <numerusform>le contour a %n arêtes superposées, plus que les %2 permises pour une forme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the shape draws nothing</source>
+        <translation>%1 ; la forme ne dessine rien</translation>
+    </message>
+    <message>
+        <source>cannot open sequence file: %1</source>
+        <translation>impossible d&apos;ouvrir le fichier d&apos;animation : %1</translation>
+    </message>
+    <message>
+        <source>cannot read sequence file: %1</source>
+        <translation>impossible de lire le fichier d&apos;animation : %1</translation>
+    </message>
+    <message>
+        <source>neither a TEMPLATE line nor a keyframe line (which begins with its shape number); line skipped</source>
+        <translation>ni une ligne TEMPLATE ni une ligne d&apos;image clé (qui commence par le numéro de sa forme) ; ligne ignorée</translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; its shape draws nothing</source>
+        <translation>ligne TEMPLATE sans nom ; sa forme ne dessine rien</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; is not in template.set; its shape draws nothing</source>
+        <translation>le modèle « %1 » n&apos;est pas dans template.set ; sa forme ne dessine rien</translation>
+    </message>
+    <message numerus="yes">
+        <source>keyframe of shape %1, but only %n shapes are declared above it; line skipped</source>
+        <translation>
+            <numerusform>image clé de la forme %1, mais seulement %n forme est déclarée au-dessus ; ligne ignorée</numerusform>
+            <numerusform>image clé de la forme %1, mais seulement %n formes sont déclarées au-dessus ; ligne ignorée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keyframe at frame %1, outside 0 to %2; line skipped</source>
+        <translation>image clé à l&apos;image %1, hors de 0 à %2 ; ligne ignorée</translation>
+    </message>
+    <message>
+        <source>keyframe of shape %1 at frame %2: %3 is not a finite number; line skipped</source>
+        <translation>image clé de la forme %1 à l&apos;image %2 : %3 n&apos;est pas un nombre fini ; ligne ignorée</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>alpha</translation>
+    </message>
+    <message>
+        <source>the x of slot %1</source>
+        <translation>le x de l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>the y of slot %1</source>
+        <translation>le y de l&apos;emplacement %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends in the middle of this line: the keyframe of shape %1 at frame %2 holds %3 of its %n numbers, and the missing ones repeat its last</source>
+        <translation>
+            <numerusform>le fichier se termine au milieu de cette ligne : l&apos;image clé de la forme %1 à l&apos;image %2 contient %3 de son %n nombre, et les manquants répètent le dernier</numerusform>
+            <numerusform>le fichier se termine au milieu de cette ligne : l&apos;image clé de la forme %1 à l&apos;image %2 contient %3 de ses %n nombres, et les manquants répètent le dernier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a blank line ends the sequence here: line %1 after it was not read</source>
+        <translation>une ligne vide termine l&apos;animation ici : la ligne %1 qui la suit n&apos;a pas été lue</translation>
+    </message>
+    <message numerus="yes">
+        <source>a blank line ends the sequence here: %n lines after it, from line %2 to line %3, were not read</source>
+        <translation>
+            <numerusform>une ligne vide termine l&apos;animation ici : %n ligne qui la suit, de la ligne %2 à la ligne %3, n&apos;a pas été lue</numerusform>
+            <numerusform>une ligne vide termine l&apos;animation ici : %n lignes qui la suivent, de la ligne %2 à la ligne %3, n&apos;ont pas été lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more lines had problems; only the first %2 were listed</source>
+        <translation>
+            <numerusform>%n autre ligne avait des problèmes ; seules les %2 premières ont été listées</numerusform>
+            <numerusform>%n autres lignes avaient des problèmes ; seules les %2 premières ont été listées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the shapes have %n slots together; the limit is %2</source>
+        <translation>
+            <numerusform>les formes ont %n emplacement au total ; la limite est %2</numerusform>
+            <numerusform>les formes ont %n emplacements au total ; la limite est %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the animation is too large to precalculate: %1 need %2 frame values (each slot and each shape&apos;s attributes in every frame); the limit is %3</source>
+        <translation>l&apos;animation est trop grande pour être précalculée : %1 demandent %2 valeurs d&apos;image (chaque emplacement et les attributs de chaque forme à chaque image) ; la limite est %3</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes x %3 slots</source>
+        <translation>%1 images x %2 formes x %3 emplacements</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes with %3 slots in all</source>
+        <translation>%1 images x %2 formes avec %3 emplacements en tout</translation>
+    </message>
+    <message>
+        <source>%1; sequence not loaded</source>
+        <translation>%1 ; animation non chargée</translation>
+    </message>
+    <message>
+        <source>cannot save sequence: %1</source>
+        <translation>impossible d&apos;enregistrer l&apos;animation : %1</translation>
+    </message>
+    <message>
+        <source>rendering cancelled</source>
+        <translation>rendu annulé</translation>
+    </message>
+    <message>
+        <source>%1; nothing rendered</source>
+        <translation>%1 ; rien n&apos;a été rendu</translation>
+    </message>
+    <message>
+        <source>no frames to render: the last keyframe is frame 0</source>
+        <translation>aucune image à rendre : la dernière image clé est l&apos;image 0</translation>
+    </message>
+    <message>
+        <source>template %1: %2</source>
+        <translation>modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: another program is writing into this folder</source>
+        <translation>impossible d&apos;écrire le briefing : un autre programme écrit dans ce dossier</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: %1</source>
+        <translation>impossible d&apos;écrire le briefing : %1</translation>
+    </message>
+    <message>
+        <source>cannot create file: %1</source>
+        <translation>impossible de créer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: %1</source>
+        <translation>impossible d&apos;écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: part %1 would grow beyond %2 bytes at frame %3, more than its index can address; begin a new part at an earlier frame</source>
+        <translation>impossible d&apos;écrire le fichier : la partie %1 dépasserait %2 octets à l&apos;image %3, plus que son index ne peut adresser ; commencez une nouvelle partie à une image antérieure</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1: %2</source>
+        <translation>impossible de créer le dossier : %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read file: %1</source>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: %2 (when drawn)</source>
+        <translation>modèle « %1 » : %2 (au dessin)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus d&apos;espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
     </message>
 </context>
 <context>

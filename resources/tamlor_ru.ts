@@ -68,9 +68,13 @@
         <source>This picture is too large for a background: %1 × %2 pixels, more than the %3 million pixels a background may have.</source>
         <translation>Это изображение слишком велико для фона: %1 × %2 пикселей, а фон может содержать не более %3 млн пикселей.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This bitmap is cut short: its header announces %1 bytes, but the file holds only %2.</source>
-        <translation>Этот файл BMP обрезан: его заголовок указывает %1 байт, а в файле только %2.</translation>
+        <translation>
+            <numerusform>Этот файл BMP обрезан: его заголовок указывает %1 байт, а в файле только %2.</numerusform>
+            <numerusform>Этот файл BMP обрезан: его заголовок указывает %1 байта, а в файле только %2.</numerusform>
+            <numerusform>Этот файл BMP обрезан: его заголовок указывает %1 байт, а в файле только %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,7 +148,7 @@
     </message>
     <message>
         <source>Briefing written to %1: %2 frames in %3 parts</source>
-        <translation>Брифинг записан в %1: кадров: %2, частей: %3</translation>
+        <translation type="vanished">Брифинг записан в %1: кадров: %2, частей: %3</translation>
     </message>
     <message>
         <source>Briefing cancelled; its files were removed</source>
@@ -165,6 +169,26 @@
     <message>
         <source>The template &quot;%1&quot; of the pasted shapes is not in template.set; nothing was pasted</source>
         <translation>Шаблона «%1» вставляемых фигур нет в template.set; ничего не вставлено</translation>
+    </message>
+    <message>
+        <source>Briefing written to %1: %2 %3</source>
+        <translation>Брифинг записан в %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n кадр</numerusform>
+            <numerusform>%n кадра</numerusform>
+            <numerusform>%n кадров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n parts</source>
+        <translation>
+            <numerusform>в %n части</numerusform>
+            <numerusform>в %n частях</numerusform>
+            <numerusform>в %n частях</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -670,6 +694,445 @@ Onion skin</source>
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Введите число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>is a folder, not a regular file</source>
+        <translation>это папка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a regular file</source>
+        <translation>это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>is a character device, not a regular file</source>
+        <translation>это символьное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>is a block device, not a regular file</source>
+        <translation>это блочное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>is a special file, not a regular file</source>
+        <translation>это специальный файл, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, is read-only</source>
+        <translation>файл, на который указывает ссылка, %1, доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>в папку %1 нельзя записывать</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message>
+        <source>Stack underflow</source>
+        <translation>Не хватает значений в стеке</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Несоответствие типов</translation>
+    </message>
+    <message>
+        <source>Undefined function</source>
+        <translation>Неопределённая функция</translation>
+    </message>
+    <message>
+        <source>Integer expected</source>
+        <translation>Ожидается целое число</translation>
+    </message>
+    <message>
+        <source>Double expected</source>
+        <translation>Ожидается вещественное число</translation>
+    </message>
+    <message>
+        <source>Path begin unexpected</source>
+        <translation>Неожиданное начало пути</translation>
+    </message>
+    <message>
+        <source>Path end unexpected</source>
+        <translation>Неожиданный конец пути</translation>
+    </message>
+    <message>
+        <source>Three nums unexpected</source>
+        <translation>Ожидаются три числа</translation>
+    </message>
+    <message>
+        <source>Number out of range</source>
+        <translation>Число вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Path without extent</source>
+        <translation>Путь без протяжённости</translation>
+    </message>
+    <message>
+        <source>Path too long</source>
+        <translation>Слишком длинный путь</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Undefined function called: %1</source>
+        <translation>Вызов неопределённой функции: %1</translation>
+    </message>
+    <message>
+        <source>No output path to draw on</source>
+        <translation>Нет выходного пути для рисования</translation>
+    </message>
+    <message>
+        <source>&quot;)&quot; without a matching &quot;(&quot;</source>
+        <translation>«)» без парной «(»</translation>
+    </message>
+    <message numerus="yes">
+        <source>the paths of one evaluation would hold %n elements; the limit is %2</source>
+        <translation>
+            <numerusform>пути одного вычисления содержали бы %n элемент; предел — %2</numerusform>
+            <numerusform>пути одного вычисления содержали бы %n элемента; предел — %2</numerusform>
+            <numerusform>пути одного вычисления содержали бы %n элементов; предел — %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a template has at most %2 slots</source>
+        <translation>%1: у шаблона не больше %2 слотов</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the tick count must be 1..%1</source>
+        <translation>TICKSCNUM: число делений должно быть от 1 до %1</translation>
+    </message>
+    <message>
+        <source>TICKSCNUM: the path has no length to put ticks on</source>
+        <translation>TICKSCNUM: у пути нет длины, на которую можно нанести деления</translation>
+    </message>
+    <message>
+        <source>POLYDRAW: the path would grow beyond %1 elements</source>
+        <translation>POLYDRAW: путь превысил бы %1 элементов</translation>
+    </message>
+    <message>
+        <source>POLYTRANS: the path has no width to map onto the segment</source>
+        <translation>POLYTRANS: у пути нет ширины, чтобы отобразить его на отрезок</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 given, but there are no control points to rewrite</source>
+        <translation>%1: %2 = %3, но нет контрольных точек, которые можно переписать</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is outside 0..%4</source>
+        <translation>%1: %2 = %3 вне диапазона 0..%4</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>слот</translation>
+    </message>
+    <message>
+        <source>link to slot</source>
+        <translation>ссылка на слот</translation>
+    </message>
+    <message>
+        <source>link from slot</source>
+        <translation>ссылка от слота</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>no font found for the face &quot;%1&quot;; its text is not drawn</source>
+        <translation>не найден шрифт для гарнитуры «%1»; её текст не рисуется</translation>
+    </message>
+    <message>
+        <source>Error loading template file: %1</source>
+        <translation>Ошибка загрузки файла шаблонов: %1</translation>
+    </message>
+    <message>
+        <source>not a text file (line %1 holds a zero byte): no template read</source>
+        <translation>не текстовый файл (в строке %1 нулевой байт): шаблоны не прочитаны</translation>
+    </message>
+    <message>
+        <source>the file is empty: no template found</source>
+        <translation>файл пуст: шаблоны не найдены</translation>
+    </message>
+    <message>
+        <source>no template found (a template begins with a line &quot;TEMPLATE name&quot;)</source>
+        <translation>шаблоны не найдены (шаблон начинается строкой «TEMPLATE имя»)</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: the file holds more than %2 templates, the most one template file may have; this one and the rest of the file are not read</source>
+        <translation>шаблон «%1»: в файле больше %2 шаблонов — больше, чем допускается в одном файле шаблонов; этот шаблон и остаток файла не прочитаны</translation>
+    </message>
+    <message numerus="yes">
+        <source>template &quot;%1&quot;: its %n slots bring the templates to %3 slots together, more than the %4 one template file may have; this one and the rest of the file are not read</source>
+        <translation>
+            <numerusform>шаблон «%1»: с его %n слотом у шаблонов вместе слотов: %3, больше допустимых %4 на один файл шаблонов; этот шаблон и остаток файла не прочитаны</numerusform>
+            <numerusform>шаблон «%1»: с его %n слотами у шаблонов вместе слотов: %3, больше допустимых %4 на один файл шаблонов; этот шаблон и остаток файла не прочитаны</numerusform>
+            <numerusform>шаблон «%1»: с его %n слотами у шаблонов вместе слотов: %3, больше допустимых %4 на один файл шаблонов; этот шаблон и остаток файла не прочитаны</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; template skipped</source>
+        <translation>строка TEMPLATE без имени; шаблон пропущен</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: bad slot counts %2 (need 0 &lt;= points &lt;= slots &lt;= %3); template skipped</source>
+        <translation>шаблон «%1»: недопустимые числа слотов %2 (нужно 0 &lt;= точки &lt;= слоты &lt;= %3); шаблон пропущен</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its slot definitions: %3</source>
+        <translation>шаблон «%1»: ошибка %2 в определениях слотов: %3</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: error %2 in its code: %3</source>
+        <translation>шаблон «%1»: ошибка %2 в коде: %3</translation>
+    </message>
+    <message>
+        <source>Error loading string file: %1</source>
+        <translation>Ошибка загрузки файла строк: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline flattens to some %n points, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>контур после спрямления даёт около %n точки — больше допустимых для фигуры %2</numerusform>
+            <numerusform>контур после спрямления даёт около %n точек — больше допустимых для фигуры %2</numerusform>
+            <numerusform>контур после спрямления даёт около %n точек — больше допустимых для фигуры %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the outline&apos;s edges overlap in more than %1 pairs</source>
+        <translation>рёбра контура перекрываются более чем в %1 парах</translation>
+    </message>
+    <message numerus="yes">
+        <source>the outline has %n edges lying on one another, more than the %2 a shape may have</source>
+        <translation>
+            <numerusform>у контура %n наложенное ребро — больше допустимых для фигуры %2</numerusform>
+            <numerusform>у контура %n наложенных ребра — больше допустимых для фигуры %2</numerusform>
+            <numerusform>у контура %n наложенных рёбер — больше допустимых для фигуры %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the shape draws nothing</source>
+        <translation>%1; фигура ничего не рисует</translation>
+    </message>
+    <message>
+        <source>cannot open sequence file: %1</source>
+        <translation>не удаётся открыть файл анимации: %1</translation>
+    </message>
+    <message>
+        <source>cannot read sequence file: %1</source>
+        <translation>не удаётся прочитать файл анимации: %1</translation>
+    </message>
+    <message>
+        <source>neither a TEMPLATE line nor a keyframe line (which begins with its shape number); line skipped</source>
+        <translation>ни строка TEMPLATE, ни строка ключевого кадра (она начинается с номера фигуры); строка пропущена</translation>
+    </message>
+    <message>
+        <source>TEMPLATE line without a name; its shape draws nothing</source>
+        <translation>строка TEMPLATE без имени; её фигура ничего не рисует</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot; is not in template.set; its shape draws nothing</source>
+        <translation>шаблона «%1» нет в template.set; его фигура ничего не рисует</translation>
+    </message>
+    <message numerus="yes">
+        <source>keyframe of shape %1, but only %n shapes are declared above it; line skipped</source>
+        <translation>
+            <numerusform>ключевой кадр фигуры %1, но выше объявлена только %n фигура; строка пропущена</numerusform>
+            <numerusform>ключевой кадр фигуры %1, но выше объявлены только %n фигуры; строка пропущена</numerusform>
+            <numerusform>ключевой кадр фигуры %1, но выше объявлено только %n фигур; строка пропущена</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keyframe at frame %1, outside 0 to %2; line skipped</source>
+        <translation>ключевой кадр в кадре %1, вне диапазона от 0 до %2; строка пропущена</translation>
+    </message>
+    <message>
+        <source>keyframe of shape %1 at frame %2: %3 is not a finite number; line skipped</source>
+        <translation>ключевой кадр фигуры %1 в кадре %2: %3 — не конечное число; строка пропущена</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>альфа</translation>
+    </message>
+    <message>
+        <source>the x of slot %1</source>
+        <translation>x слота %1</translation>
+    </message>
+    <message>
+        <source>the y of slot %1</source>
+        <translation>y слота %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends in the middle of this line: the keyframe of shape %1 at frame %2 holds %3 of its %n numbers, and the missing ones repeat its last</source>
+        <translation>
+            <numerusform>файл кончается посреди этой строки: ключевой кадр фигуры %1 в кадре %2 содержит %3 из %n числа, а недостающие повторяют последнее</numerusform>
+            <numerusform>файл кончается посреди этой строки: ключевой кадр фигуры %1 в кадре %2 содержит %3 из %n чисел, а недостающие повторяют последнее</numerusform>
+            <numerusform>файл кончается посреди этой строки: ключевой кадр фигуры %1 в кадре %2 содержит %3 из %n чисел, а недостающие повторяют последнее</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a blank line ends the sequence here: line %1 after it was not read</source>
+        <translation>здесь анимацию завершает пустая строка: строка %1 после неё не прочитана</translation>
+    </message>
+    <message numerus="yes">
+        <source>a blank line ends the sequence here: %n lines after it, from line %2 to line %3, were not read</source>
+        <translation>
+            <numerusform>здесь анимацию завершает пустая строка: %n строка после неё, со строки %2 по строку %3, не прочитана</numerusform>
+            <numerusform>здесь анимацию завершает пустая строка: %n строки после неё, со строки %2 по строку %3, не прочитаны</numerusform>
+            <numerusform>здесь анимацию завершает пустая строка: %n строк после неё, со строки %2 по строку %3, не прочитаны</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more lines had problems; only the first %2 were listed</source>
+        <translation>
+            <numerusform>ещё в %n строке были проблемы; перечислены только первые %2</numerusform>
+            <numerusform>ещё в %n строках были проблемы; перечислены только первые %2</numerusform>
+            <numerusform>ещё в %n строках были проблемы; перечислены только первые %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the shapes have %n slots together; the limit is %2</source>
+        <translation>
+            <numerusform>у фигур вместе %n слот; предел — %2</numerusform>
+            <numerusform>у фигур вместе %n слота; предел — %2</numerusform>
+            <numerusform>у фигур вместе %n слотов; предел — %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the animation is too large to precalculate: %1 need %2 frame values (each slot and each shape&apos;s attributes in every frame); the limit is %3</source>
+        <translation>анимация слишком велика для предрасчёта: %1 — нужно значений кадров: %2 (каждый слот и атрибуты каждой фигуры в каждом кадре); предел — %3</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes x %3 slots</source>
+        <translation>кадров: %1, фигур: %2, слотов у каждой: %3</translation>
+    </message>
+    <message>
+        <source>%1 frames x %2 shapes with %3 slots in all</source>
+        <translation>кадров: %1, фигур: %2, слотов всего: %3</translation>
+    </message>
+    <message>
+        <source>%1; sequence not loaded</source>
+        <translation>%1; анимация не загружена</translation>
+    </message>
+    <message>
+        <source>cannot save sequence: %1</source>
+        <translation>не удаётся сохранить анимацию: %1</translation>
+    </message>
+    <message>
+        <source>rendering cancelled</source>
+        <translation>отрисовка отменена</translation>
+    </message>
+    <message>
+        <source>%1; nothing rendered</source>
+        <translation>%1; ничего не отрисовано</translation>
+    </message>
+    <message>
+        <source>no frames to render: the last keyframe is frame 0</source>
+        <translation>нет кадров для отрисовки: последний ключевой кадр — кадр 0</translation>
+    </message>
+    <message>
+        <source>template %1: %2</source>
+        <translation>шаблон %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: another program is writing into this folder</source>
+        <translation>не удаётся записать брифинг: в эту папку пишет другая программа</translation>
+    </message>
+    <message>
+        <source>cannot write the briefing: %1</source>
+        <translation>не удаётся записать брифинг: %1</translation>
+    </message>
+    <message>
+        <source>cannot create file: %1</source>
+        <translation>не удаётся создать файл: %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: %1</source>
+        <translation>не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>cannot write file: part %1 would grow beyond %2 bytes at frame %3, more than its index can address; begin a new part at an earlier frame</source>
+        <translation>не удаётся записать файл: часть %1 превысила бы %2 байт на кадре %3 — больше, чем может адресовать её индекс; начните новую часть с более раннего кадра</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>не удаётся создать папку: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1: %2</source>
+        <translation>не удаётся создать папку: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read file: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>template &quot;%1&quot;: %2 (when drawn)</source>
+        <translation>шаблон «%1»: %2 (при рисовании)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
     </message>
 </context>
 <context>

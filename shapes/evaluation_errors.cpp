@@ -1,21 +1,20 @@
 #include "shapes/evaluation_errors.h"
 
-#include "base/text.h"
 #include "geometry/outline_size.h"
 #include "language/error.h"
 
 bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
                                  const std::string& template_name) {
     bool ok = true;
+    notices_.clear();
     try {
-        s.evaluate(out);
+        s.evaluate(out, &notices_);
     } catch (const error& e) {
-        // The fuller texts end with a line feed; a one-line message wants none.
-        note(shape_index, template_name, e.error_kind, std::string(trim(e.what())));
+        note(shape_index, template_name, e.error_kind, e.description());
         ok = false;
     }
     // What a failed run drew so far is drawn too, so both are measured.
-    std::string too_large;
+    MESSAGE too_large;
     edges_counted_ = false;
     const long long points = flattened_points(out, kOutlineFlatness);
     if (points > kMaxOutlinePoints) {
@@ -25,37 +24,48 @@ bool EVALUATION_ERRORS::evaluate(FSHAPE& s, PATH& out, int shape_index,
         const EDGE_OVERLAPS o =
             edge_overlaps(out, kOutlineFlatness, s.get_width() / 2.0, kMaxOverlappingEdges);
         if (o.pairs >= kMaxOverlappingEdges)
-            too_large = "the outline's edges overlap in more than " +
-                        std::to_string(kMaxOverlappingEdges) + " pairs";
+            too_large = MESSAGE(MESSAGE_KIND::outline_edges_overlap, {kMaxOverlappingEdges});
         else if (o.most_stacked > kMaxStackedEdges)
             too_large = stacked_edges_problem(o.most_stacked);
     }
     if (!too_large.empty()) {
-        note(shape_index, template_name, kPathTooLong, too_large + "; the shape draws nothing");
+        outline_refused(shape_index, template_name, too_large);
         out.reset();
         ok = false;
     }
+    // Last, so that a worse problem of the same template is the one kept.
+    for (MESSAGE& notice : notices_)
+        note(shape_index, template_name, kNotAnError, std::move(notice));
     return ok;
 }
 
 void EVALUATION_ERRORS::outline_refused(int shape_index, const std::string& template_name,
-                                        const std::string& problem) {
-    note(shape_index, template_name, kPathTooLong, problem + "; the shape draws nothing");
+                                        const MESSAGE& problem) {
+    note(shape_index, template_name, kPathTooLong,
+         MESSAGE(MESSAGE_KIND::shape_draws_nothing, {problem}));
 }
 
-std::string outline_points_problem(long long points) {
-    return "the outline flattens to some " + std::to_string(points) + " points, more than the " +
-           std::to_string(kMaxOutlinePoints) + " a shape may have";
+MESSAGE outline_points_problem(long long points) {
+    return MESSAGE(MESSAGE_KIND::outline_too_many_points, {points, kMaxOutlinePoints});
 }
 
-std::string stacked_edges_problem(int stacked_edges) {
-    return "the outline has " + std::to_string(stacked_edges) +
-           " edges lying on one another, more than the " + std::to_string(kMaxStackedEdges) +
-           " a shape may have";
+MESSAGE stacked_edges_problem(int stacked_edges) {
+    return MESSAGE(MESSAGE_KIND::outline_stacked_edges, {stacked_edges, kMaxStackedEdges});
 }
 
 void EVALUATION_ERRORS::note(int shape_index, const std::string& template_name, int kind,
-                             std::string message) {
-    if (seen_.insert(template_name).second)
+                             MESSAGE message) {
+    if (seen_.insert(template_name).second) {
         errors.push_back({shape_index, template_name, kind, std::move(message)});
+        return;
+    }
+    if (kind == kNotAnError) return;
+    // An error that ends the evaluation outranks a problem that let an
+    // earlier one finish.
+    for (EVAL_ERROR& e : errors) {
+        if (e.template_name == template_name && e.kind == kNotAnError) {
+            e = {shape_index, template_name, kind, std::move(message)};
+            return;
+        }
+    }
 }

@@ -43,9 +43,10 @@ FSHAPE::FSHAPE(const FSHAPE_TPL& t) : tpl(&t) {
     points = t.slots;
 }
 
-void FSHAPE::evaluate(PATH& out) {
+void FSHAPE::evaluate(PATH& out, std::vector<MESSAGE>* notices) {
     if (is_empty(points)) return;
     FORTH::FMACHINE machine(&tpl->code);
+    machine.notices = notices;
     machine.load_variables();
     machine.targets.push_back(&out);
     machine.bind_slots(tpl->point_count, points);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/message.h"
 #include "geometry/ctrl_point.h"
 #include "geometry/path.h"
 #include "templates/template.h"
@@ -73,7 +74,9 @@ class FSHAPE : public XSHAPE {
     int point_count() const override { return tpl->point_count; }
     // Runs the template's code into out unless every slot is (nearly) zero.
     // A language error passes to the caller; out keeps what was appended.
-    void evaluate(PATH& out) override;
+    void evaluate(PATH& out) override { evaluate(out, nullptr); }
+    // The same; problems that do not end the run go to notices (when given).
+    void evaluate(PATH& out, std::vector<MESSAGE>* notices);
     virtual int slot_count() const { return static_cast<int>(points.size()); }
 
     // The scalar parameters: the slots after the control points, whose value

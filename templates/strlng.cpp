@@ -21,7 +21,7 @@ void add_entry(std::map<std::string, std::string>& table, std::string_view line)
 
 STRLNG::STRLNG(const std::string& path, REPORT& report) {
     std::string text;
-    if (!load_text_file(path, "Error loading string file", text, report)) return;
+    if (!load_text_file(path, MESSAGE_KIND::cannot_load_string_file, text, report)) return;
     for (std::string_view line : text_lines(text)) add_entry(table, line);
 }
 

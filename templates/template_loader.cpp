@@ -12,22 +12,15 @@ namespace {
 
 constexpr long long kMaxSlotCount = FORTH::kMaxSlots;
 
-std::string error_text(const error& e) {
-    // what() may carry the fuller text ("Undefined function called: X") with
-    // a trailing line feed; a report line wants it without.
-    return std::string(trim(e.what()));
-}
-
 // Why text cannot be a template file at all, or empty when it can be: a zero
 // byte marks a binary file (a picture, a compiled program) that was named by
 // mistake, and reading it as lines would only show garbage.
-std::string not_text_problem(std::string_view text) {
+MESSAGE not_text_problem(std::string_view text) {
     const size_t zero = text.find('\0');
     if (zero == std::string_view::npos) return {};
     const auto line =
         std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(zero), '\n') + 1;
-    return "not a text file (line " + std::to_string(line) +
-           " holds a zero byte): no template read";
+    return MESSAGE(MESSAGE_KIND::template_file_not_text, {line});
 }
 
 // Counts outside 0 <= P <= N <= kMaxSlotCount: the block is refused.
@@ -39,9 +32,9 @@ bool bad_counts(const TEMPLATE_BLOCK& block) {
 
 TemplateLoader::TemplateLoader(const std::string& path, REPORT& report) {
     std::string text;
-    if (!load_text_file(path, "Error loading template file", text, report)) return;
-    if (const std::string problem = not_text_problem(text); !problem.empty()) {
-        report.report(path, 0, problem);
+    if (!load_text_file(path, MESSAGE_KIND::cannot_load_template_file, text, report)) return;
+    if (MESSAGE problem = not_text_problem(text); !problem.empty()) {
+        report.report(path, 0, std::move(problem));
         return;
     }
     loaded_ = true;
@@ -52,12 +45,9 @@ TemplateLoader::TemplateLoader(const std::string& path, REPORT& report) {
         return true;
     });
     if (totals.blocks > 0) return;
-    if (trim(text).empty()) {
-        report.report(path, 0, "the file is empty: no template found");
-    } else {
-        report.report(path, 0,
-                      "no template found (a template begins with a line \"TEMPLATE name\")");
-    }
+    report.report(
+        path, 0,
+        trim(text).empty() ? MESSAGE_KIND::template_file_empty : MESSAGE_KIND::no_template_found);
 }
 
 FSHAPE_TPL& TemplateLoader::lookup(const std::string& name) {
@@ -66,12 +56,9 @@ FSHAPE_TPL& TemplateLoader::lookup(const std::string& name) {
 
 bool TemplateLoader::within_limits(const TEMPLATE_BLOCK& block, LOAD_TOTALS& totals,
                                    const std::string& path, REPORT& report) {
-    const std::string beyond = "; this one and the rest of the file are not read";
     if (++totals.blocks > kMaxTemplates) {
         report.report(path, block.header_line,
-                      "template \"" + block.name + "\": the file holds more than " +
-                          std::to_string(kMaxTemplates) +
-                          " templates, the most one template file may have" + beyond);
+                      MESSAGE(MESSAGE_KIND::too_many_templates, {block.name, kMaxTemplates}));
         ++rejected_;
         return false;
     }
@@ -81,10 +68,8 @@ bool TemplateLoader::within_limits(const TEMPLATE_BLOCK& block, LOAD_TOTALS& tot
     totals.slots += block.n;
     if (totals.slots > kMaxTemplateSlots) {
         report.report(path, block.header_line,
-                      "template \"" + block.name + "\": its " + std::to_string(block.n) +
-                          " slots bring the templates to " + std::to_string(totals.slots) +
-                          " slots together, more than the " + std::to_string(kMaxTemplateSlots) +
-                          " one template file may have" + beyond);
+                      MESSAGE(MESSAGE_KIND::too_many_template_slots,
+                              {block.name, block.n, totals.slots, kMaxTemplateSlots}));
         ++rejected_;
         return false;
     }
@@ -94,15 +79,14 @@ bool TemplateLoader::within_limits(const TEMPLATE_BLOCK& block, LOAD_TOTALS& tot
 void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string& path,
                                   REPORT& report) {
     if (block.name.empty()) {
-        report.report(path, block.header_line, "TEMPLATE line without a name; template skipped");
+        report.report(path, block.header_line, MESSAGE_KIND::template_without_name);
         ++rejected_;
         return;
     }
     if (bad_counts(block)) {
-        report.report(path, block.count_line,
-                      "template \"" + block.name + "\": bad slot counts " + block.counts +
-                          " (need 0 <= points <= slots <= " + std::to_string(kMaxSlotCount) +
-                          "); template skipped");
+        report.report(
+            path, block.count_line,
+            MESSAGE(MESSAGE_KIND::bad_slot_counts, {block.name, block.counts, kMaxSlotCount}));
         ++rejected_;
         return;
     }
@@ -115,21 +99,19 @@ void TemplateLoader::finish_block(const TEMPLATE_BLOCK& block, const std::string
         // program is not compiled, and an earlier block's code must not stay
         // behind with slots it was not compiled for.
         tpl.set_code("");
-        add_error(block, "slot definitions", e, path, report);
+        add_error(block, MESSAGE_KIND::error_in_slot_definitions, e, path, report);
         return;
     }
     try {
         tpl.set_code(block.code);
     } catch (const error& e) {
-        add_error(block, "code", e, path, report);
+        add_error(block, MESSAGE_KIND::error_in_template_code, e, path, report);
     }
 }
 
-void TemplateLoader::add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
+void TemplateLoader::add_error(const TEMPLATE_BLOCK& block, MESSAGE_KIND where, const error& e,
                                const std::string& path, REPORT& report) {
-    errors.push_back({block.name, block.header_line, e.error_kind, error_text(e)});
+    errors.push_back({block.name, block.header_line, e.error_kind, e.description()});
     const TEMPLATE_ERROR& added = errors.back();
-    report.report(path, added.line,
-                  "template \"" + added.name + "\": error " + std::to_string(added.kind) +
-                      " in its " + where + ": " + added.message);
+    report.report(path, added.line, MESSAGE(where, {added.name, added.kind, added.message}));
 }

@@ -14,10 +14,10 @@ struct TEMPLATE_BLOCK;
 
 // A language error met while a block of the template file was finished.
 struct TEMPLATE_ERROR {
-    std::string name;     // template name
-    int line = 0;         // line of the block's TEMPLATE header
-    int kind = 0;         // error_kind
-    std::string message;  // the error's what(): the fuller text where there is one
+    std::string name;  // template name
+    int line = 0;      // line of the block's TEMPLATE header
+    int kind = 0;      // error_kind
+    MESSAGE message;   // the error's fuller message where there is one
 };
 
 // Most template blocks one template file may hold.  Every template keeps its
@@ -91,6 +91,7 @@ class TemplateLoader {
                        REPORT& report);
 
     void finish_block(const TEMPLATE_BLOCK& block, const std::string& path, REPORT& report);
-    void add_error(const TEMPLATE_BLOCK& block, const char* where, const error& e,
+    // where: error_in_slot_definitions or error_in_template_code.
+    void add_error(const TEMPLATE_BLOCK& block, MESSAGE_KIND where, const error& e,
                    const std::string& path, REPORT& report);
 };

@@ -6,26 +6,28 @@
 
 namespace {
 
-// Why the file cannot be read whole, or empty when it was.
-std::string read_text_file(const std::string& path, std::string& out) {
-    std::string why;
+// Reads the whole file into out; false with the reason in why.
+bool read_text_file(const std::string& path, std::string& out, MESSAGE& why) {
     FILE_HANDLE file = open_regular_file(path, why);
-    if (!file) return why;
+    if (!file) return false;
     int error = 0;
-    if (!read_to_end(file.get(), out, error)) return system_reason(error);
+    if (!read_to_end(file.get(), out, error)) {
+        why = errno_message(error);
+        return false;
+    }
     out.erase(0, out.size() - without_byte_order_mark(out).size());
-    return {};
+    return true;
 }
 
 }  // namespace
 
-bool load_text_file(const std::string& path, std::string_view headline, std::string& out,
+bool load_text_file(const std::string& path, MESSAGE_KIND headline, std::string& out,
                     REPORT& report) {
     out.clear();
-    const std::string why = read_text_file(path, out);
-    if (why.empty()) return true;
+    MESSAGE why;
+    if (read_text_file(path, out, why)) return true;
     out.clear();
-    report.report(path, 0, std::string(headline) + ": " + why);
+    report.report(path, 0, MESSAGE(headline, {std::move(why)}));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message.h"
 #include "base/report.h"
 
 // Reading the start-up text files: whole file in, then lines out.  The files
@@ -12,9 +13,10 @@
 
 // Reads the file's bytes into out, less a leading UTF-8 byte-order mark.
 // False when it is no regular file (a named pipe would block for good) or
-// cannot be opened or read; report is then told "HEADLINE: reason" against
-// the file, and out is empty.
-bool load_text_file(const std::string& path, std::string_view headline, std::string& out,
+// cannot be opened or read; report is then told the message of `headline`
+// (a kind whose one argument is the reason) against the file, and out is
+// empty.
+bool load_text_file(const std::string& path, MESSAGE_KIND headline, std::string& out,
                     REPORT& report);
 
 // The lines of text, each without its line feed.  A final line without a line

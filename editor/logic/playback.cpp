@@ -7,8 +7,8 @@
 
 void VIEW_MODEL::animate() {
     if (playing() || doc.frames.size() == 0) return;
-    if (const std::string why = precalculation_problem(doc); !why.empty()) {
-        report->report("", 0, why);
+    if (MESSAGE why = precalculation_problem(doc); !why.empty()) {
+        report->report("", 0, std::move(why));
         return;
     }
     playing_ = true;

@@ -20,6 +20,6 @@ std::vector<REPORT_ITEM> template_trial_problems(TemplateLoader& templates,
     for (const EVAL_ERROR& e : errors.errors)
         problems.emplace_back(
             template_path, 0,
-            "template \"" + e.template_name + "\": " + e.message + " (when drawn)");
+            MESSAGE(MESSAGE_KIND::template_error_when_drawn, {e.template_name, e.message}));
     return problems;
 }

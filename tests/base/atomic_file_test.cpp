@@ -54,9 +54,9 @@ class AtomicFileTest : public ::testing::Test {
 TEST_F(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions) {
     write("map.kfs", "old content, longer than the new one");
     ::chmod(path("map.kfs").c_str(), 0640);
-    std::string problem = "stale";
+    MESSAGE problem = MESSAGE(MESSAGE_KIND::plain, {"stale"});
     ASSERT_TRUE(replace_file(path("map.kfs"), "new", problem));
-    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(problem.empty());
     EXPECT_EQ(read("map.kfs"), "new");
     EXPECT_EQ(mode("map.kfs"), 0640u);
     ASSERT_TRUE(replace_file(path("fresh.kfs"), "made", problem));
@@ -75,13 +75,13 @@ TEST_F(AtomicFileTest, FailureAtEveryStepLeavesTheOldFileAndNoTemporary) {
         for (const std::string* text : {&small, &large}) {
             SCOPED_TRACE(std::string(step_name(step)) + " " + std::to_string(text->size()));
             write("old.kfs", "old content");
-            std::string problem;
+            MESSAGE problem;
             {
                 FILE_FAULT fault(step, EIO);
                 EXPECT_FALSE(replace_file(path("old.kfs"), *text, problem));
                 EXPECT_FALSE(replace_file(path("none.kfs"), *text, problem));
             }
-            EXPECT_EQ(problem, std::strerror(EIO));
+            EXPECT_EQ(problem.text(), std::strerror(EIO));
             EXPECT_EQ(read("old.kfs"), "old content");
             EXPECT_EQ(listing(), std::vector<std::string>{"old.kfs"});
         }
@@ -128,19 +128,19 @@ TEST_F(AtomicFileTest, LinksAreWrittenThroughAndStay) {
     fs::create_symlink("loop2", folder_ / "loop1");
     fs::create_symlink("loop1", folder_ / "loop2");
 
-    std::string problem;
-    ASSERT_TRUE(replace_file(path("link.kfs"), "through", problem)) << problem;
+    MESSAGE problem;
+    ASSERT_TRUE(replace_file(path("link.kfs"), "through", problem)) << problem.text();
     EXPECT_EQ(read("real/seq.kfs"), "through");
     EXPECT_EQ(mode("real/seq.kfs"), 0600u);
     EXPECT_TRUE(fs::is_symlink(folder_ / "link.kfs"));
     EXPECT_TRUE(fs::is_symlink(folder_ / "middle"));
 
-    ASSERT_TRUE(replace_file(path("dangling.kfs"), "made", problem)) << problem;
+    ASSERT_TRUE(replace_file(path("dangling.kfs"), "made", problem)) << problem.text();
     EXPECT_TRUE(fs::is_symlink(folder_ / "dangling.kfs"));
     EXPECT_EQ(read("real/new.kfs"), "made");
 
     EXPECT_FALSE(replace_file(path("loop1"), "never", problem));
-    EXPECT_EQ(problem, std::strerror(ELOOP));
+    EXPECT_EQ(problem.text(), std::strerror(ELOOP));
     EXPECT_EQ(listing(), (std::vector<std::string>{"dangling.kfs", "link.kfs", "loop1", "loop2",
                                                    "middle", "real"}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "real"), fs::directory_iterator()), 2);
@@ -151,26 +151,26 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndKept) {
     write("locked.kfs", "kept");
     ::chmod(path("locked.kfs").c_str(), 0444);
     fs::create_symlink("locked.kfs", folder_ / "link.kfs");
-    std::string problem;
+    MESSAGE problem;
     EXPECT_FALSE(replace_file(path("locked.kfs"), "new", problem));
-    EXPECT_EQ(problem, "the file is read-only");
+    EXPECT_EQ(problem.text(), "the file is read-only");
     EXPECT_FALSE(replace_file(path("link.kfs"), "new", problem));
-    EXPECT_EQ(problem, "the file it links to, " + path("locked.kfs") + ", is read-only");
+    EXPECT_EQ(problem.text(), "the file it links to, " + path("locked.kfs") + ", is read-only");
     EXPECT_EQ(read("locked.kfs"), "kept");
     EXPECT_EQ(listing(), (std::vector<std::string>{"link.kfs", "locked.kfs"}));
     // Any write bit will do: the author gave one to someone.
     ::chmod(path("locked.kfs").c_str(), 0464);
-    EXPECT_TRUE(replace_file(path("locked.kfs"), "new", problem)) << problem;
+    EXPECT_TRUE(replace_file(path("locked.kfs"), "new", problem)) << problem.text();
 }
 
 TEST_F(AtomicFileTest, FolderThatRefusesTheTemporaryFileIsNamed) {
     write("seq.kfs", "old");
-    std::string problem;
+    MESSAGE problem;
     {
         FILE_FAULT fault(FILE_STEP::create, EACCES);
         EXPECT_FALSE(replace_file(path("seq.kfs"), "new", problem));
     }
-    EXPECT_EQ(problem, "the folder " + folder_.string() + " is not writable");
+    EXPECT_EQ(problem.text(), "the folder " + folder_.string() + " is not writable");
     // A relative name in the current folder names the folder in full.
     const fs::path old = fs::current_path();
     fs::current_path(folder_);
@@ -179,7 +179,7 @@ TEST_F(AtomicFileTest, FolderThatRefusesTheTemporaryFileIsNamed) {
         EXPECT_FALSE(replace_file("seq.kfs", "new", problem));
     }
     fs::current_path(old);
-    EXPECT_EQ(problem, "the folder " + folder_.string() + " is not writable");
+    EXPECT_EQ(problem.text(), "the folder " + folder_.string() + " is not writable");
     EXPECT_EQ(read("seq.kfs"), "old");
 }
 
@@ -214,8 +214,8 @@ TEST_F(AtomicFileTest, TemporaryFilesOfEndedProcessesAreRemoved) {
     write("seq.kfs." + dead + "-0.tmp", "abandoned");
     write("seq.kfs." + dead + "-12.tmp", "abandoned");
 
-    std::string problem;
-    ASSERT_TRUE(replace_file(path("seq.kfs"), "saved", problem)) << problem;
+    MESSAGE problem;
+    ASSERT_TRUE(replace_file(path("seq.kfs"), "saved", problem)) << problem.text();
     std::vector<std::string> expected = kept;
     expected.push_back("seq.kfs");
     expected.push_back("seq.kfs." + dead + "-7.tmp");

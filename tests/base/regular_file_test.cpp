@@ -45,16 +45,18 @@ TEST_F(RegularFileTest, OpensRegularFilesAndRefusesEveryOtherKindWithoutBlocking
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = c.name[0] ? path(c.name) : std::string();
-        EXPECT_EQ(regular_file_problem(file), c.why);
-        std::string why = "stale";
+        EXPECT_EQ(regular_file_problem(file).text(), c.why);
+        MESSAGE why = MESSAGE(MESSAGE_KIND::plain, {"stale"});
         FILE_HANDLE opened = open_regular_file(file, why);
-        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(why.text(), c.why);
         EXPECT_EQ(opened != nullptr, c.why[0] == '\0');
     }
-    std::string why;
+    MESSAGE why;
     EXPECT_FALSE(open_regular_file(folder_.string(), why));
-    EXPECT_EQ(why, "is a folder, not a regular file");
-    EXPECT_EQ(regular_file_problem("/dev/null"), "is a character device, not a regular file");
+    EXPECT_EQ(why.kind(), MESSAGE_KIND::is_folder);
+    EXPECT_EQ(why.text(), "is a folder, not a regular file");
+    EXPECT_EQ(regular_file_problem("/dev/null").text(),
+              "is a character device, not a regular file");
 }
 
 TEST_F(RegularFileTest, AnOpenedFileReadsNormally) {
@@ -62,7 +64,7 @@ TEST_F(RegularFileTest, AnOpenedFileReadsNormally) {
         FILE_HANDLE out(std::fopen(path("plain").c_str(), "wb"));
         std::fputs("abc", out.get());
     }
-    std::string why;
+    MESSAGE why;
     FILE_HANDLE in = open_regular_file(path("plain"), why);
     ASSERT_TRUE(in);
     char buffer[8] = {};

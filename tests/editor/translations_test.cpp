@@ -15,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -258,23 +259,27 @@ class TranslationsTest : public QObject {
     }
 
     // The batch driver writes English; the editor's batch mode shows its two
-    // messages in the language, with what the driver filled in.
+    // messages from the string table, with what the driver filled in.
     void batch_messages_in_the_language() {
-        QCOMPARE(std::string_view(string_source(IDS_CANNOT_OPEN_FILE)), kCannotOpenFile);
-        QCOMPARE(std::string_view(string_source(IDS_BAD_BATCH_LINE)), kBadBatchLine);
-        const REPORT_ITEM bad_line{"jobs.batch", 3, fill_message(kBadBatchLine, "out/x")};
+        QCOMPARE(MESSAGE(MESSAGE_KIND::bad_batch_line, {"%s"}).text(),
+                 string_source(IDS_BAD_BATCH_LINE));
+        const REPORT_ITEM bad_line{"jobs.batch", 3,
+                                   MESSAGE(MESSAGE_KIND::bad_batch_line, {"out/x"})};
         const REPORT_ITEM cannot_open{
-            "", 0, fill_message(kCannotOpenFile, "none.batch (No such file or directory)")};
+            "", 0,
+            MESSAGE(MESSAGE_KIND::cannot_open_batch_file, {"none.batch", errno_message(ENOENT)})};
         const REPORT_ITEM other{"jobs.batch", 0, "Bad batchfile"};
 
         QCOMPARE(shown_text(bad_line), QString("jobs.batch:3: Bad batchfile line:\nout/x"));
+        QCOMPARE(QString::fromStdString(cannot_open.format()),
+                 QString("Cannot open file: none.batch (No such file or directory)"));
         QVERIFY(install_language("ru"));
         QCOMPARE(shown_text(bad_line),
                  QString("jobs.batch:3: Недопустимая строка в пакетном файле:\nout/x"));
         QVERIFY(install_language("de"));
-        QCOMPARE(
-            shown_text(cannot_open),
-            QString("Datei kann nicht geöffnet werden: none.batch (No such file or directory)"));
+        QCOMPARE(shown_text(cannot_open),
+                 QString("Datei kann nicht geöffnet werden: none.batch (Datei oder Verzeichnis "
+                         "nicht gefunden)"));
         QCOMPARE(shown_text(other), QString("jobs.batch: Bad batchfile"));
     }
 
@@ -331,8 +336,8 @@ class TranslationsTest : public QObject {
                               "Bytes an, die Datei enthält aber nur 300."));
         QVERIFY(install_language("fr"));
         QVERIFY(!read_background(QString::fromStdString(folder.file("none.bmp")), why));
-        QCOMPARE(why, QString("Impossible de lire ce fichier comme image : No such file or "
-                              "directory"));
+        QCOMPARE(why, QString("Impossible de lire ce fichier comme image : Aucun fichier ou "
+                              "dossier de ce nom"));
     }
 
     // Qt's standard buttons (message boxes, file and colour dialogs) follow.

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/report.h"
 #include "geometry/font_face.h"
+#include "geometry/no_fonts.h"
 
 namespace {
 
@@ -286,35 +286,20 @@ TEST(TextOutline, SpacesOnlyAdvanceAndSizesScale) {
     EXPECT_EQ(nothing.count, 0);
 }
 
-TEST(TextOutline, AMissingFontDrawsNothingAndIsReportedOnce) {
-    // A fontconfig configuration that knows no fonts at all.
-    std::string config = std::string(TAMLOR_BIN_DIR) + "/no-fonts.conf";
-    {
-        std::ofstream file(config);
-        file << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    }
-    const char* before = std::getenv("FONTCONFIG_FILE");
-    std::string saved = before ? before : "";
-    setenv("FONTCONFIG_FILE", config.c_str(), 1);
-
-    COLLECTING_REPORT report;
-    set_process_report(&report);
+TEST(TextOutline, AMissingFontDrawsNothingAndIsLookedForOnce) {
+    bool first = false, second = false;
     PATH out;
     out.reset();
-    bool first = text_outline(out, 0, 0, "A", 360, "Tamlor Missing Face");
-    bool second = text_outline(out, 0, 0, "A", 360, "Tamlor Missing Face");
-    set_process_report(nullptr);
-    if (before)
-        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
-    else
-        unsetenv("FONTCONFIG_FILE");
-    std::remove(config.c_str());
-
+    {
+        NO_FONTS none(TAMLOR_BIN_DIR);
+        first = text_outline(out, 0, 0, "A", 360, "Tamlor Missing Face");
+        second = text_outline(out, 0, 0, "A", 360, "Tamlor Missing Face");
+    }
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(out.count, 0);
-    ASSERT_EQ(report.items.size(), 1u);
-    EXPECT_NE(report.items[0].text.find("\"Tamlor Missing Face\""), std::string::npos);
+    // With the fonts back, the face is looked for again.
+    EXPECT_TRUE(text_outline(out, 0, 0, "A", 360, "Tamlor Missing Face"));
 }
 
 }  // namespace

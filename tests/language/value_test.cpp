@@ -45,13 +45,15 @@ TEST(Error, KindsAndMessagesAsRaised) {
 }
 
 TEST(Error, WhatGivesTheFullerTextAndCopiesKeepIt) {
-    error e(kUndefinedFunction, "Undefined function called: FOO");
+    error e(kUndefinedFunction, MESSAGE(MESSAGE_KIND::undefined_function_called, {"FOO"}));
     error copy = e;
     EXPECT_EQ(copy.error_kind, kUndefinedFunction);
     EXPECT_STREQ(copy.message(), "Undefined function");
     EXPECT_STREQ(copy.what(), "Undefined function called: FOO");
     const std::exception& base = copy;
     EXPECT_STREQ(base.what(), "Undefined function called: FOO");
+    EXPECT_EQ(copy.description().kind(), MESSAGE_KIND::undefined_function_called);
+    EXPECT_EQ(error(kTypeMismatch).description().kind(), MESSAGE_KIND::type_mismatch);
 }
 
 TEST(Value, TypesAreExact) {
@@ -156,7 +158,7 @@ TEST_F(StackAccess, PushValueTakesOwnership) {
     EXPECT_TRUE(is_path(m.peek(0)));
     EXPECT_EQ(path_of(m.peek(0)).wind, 0);
     try {
-        m.raise(kTypeMismatch, "detail");
+        m.raise(kTypeMismatch, MESSAGE(MESSAGE_KIND::plain, {"detail"}));
         ADD_FAILURE() << "raise returned";
     } catch (const error& e) {
         EXPECT_EQ(e.error_kind, kTypeMismatch);

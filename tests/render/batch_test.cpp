@@ -13,6 +13,7 @@
 
 #include "animation/sequence_file.h"
 #include "base/file_fault.h"
+#include "geometry/no_fonts.h"
 #include "render/briefing.h"
 #include "render/console_progress.h"
 #include "render_fixture.h"
@@ -192,6 +193,27 @@ TEST_F(BatchRun, TemplateMissingFromTheSetFailsTheLine) {
     }
     std::string problem;
     EXPECT_EQ(read_index(part_file_name(dir + "/out", 0, ".off"), &problem).size(), 30u);
+}
+
+// A text drawn without a font leaves its shape drawing less: the line fails,
+// though its briefing is written, and the report names the template.
+TEST_F(BatchRun, AMissingFontFailsTheLineWithTheTemplatesName) {
+    write_file(dir + "/template.set", std::string(kTestTemplates) +
+                                          "\nTEMPLATE Label\n1\n\nP0 ZHABA P0 MOVETO P0 30 0 P + "
+                                          "LINETO P0 0 30 P + LINETO P0 LINETO\n");
+    write_file(dir + "/label.kfs",
+               "TEMPLATE Label\r\n0 0 255 0 1 10 40\r\n0 5 255 0 1 20 40\r\n\r\n");
+    std::string progress;
+    {
+        NO_FONTS none(dir);
+        EXPECT_EQ(run(dir + "/out " + dir + "/label.kfs\n", &progress), BATCH_STATUS::some_failed);
+    }
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].format(),
+              dir + "/test.batch:1: " + dir +
+                  "/label.kfs: template Label: no font found for the face \"Arial\"; its text is "
+                  "not drawn");
+    EXPECT_TRUE(exists(dir + "/out/part0.dat"));
 }
 
 TEST_F(BatchRun, CommentsAloneRenderNothing) {

@@ -187,7 +187,7 @@ TEST_F(SampleTemplates, RiverWidensAlongItsCourse) {
                          {0.2, 0.6});  // half widths 6 and 14
     EVALUATION_ERRORS errors;
     PATH out = draw(river, "River", errors);
-    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message.text();
     EXPECT_EQ(open_subpath(out), "");
     EXPECT_EQ(out[0].code, ART_MOVETO);
     EXPECT_NEAR(out[0].x3, 100, 1e-9);
@@ -211,7 +211,7 @@ TEST_F(SampleTemplates, FrontTicksStandEvenlyOnOneSide) {
                          {0.4, 0.4});  // 12 ticks 8 px long
     EVALUATION_ERRORS errors;
     PATH out = draw(front, "FrontTicks", errors);
-    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message.text();
     ASSERT_EQ(out.count, 2 + 2 * 13);  // the line, then 12 spaces: 13 ticks
     for (int t = 0; t < 13; ++t) {
         const ArtBpath& foot = out[2 + 2 * t];
@@ -227,7 +227,7 @@ TEST_F(SampleTemplates, LabelSpansItsTwoPoints) {
     FSHAPE label = posed(*library, "Label", {{300, 60}, {600, 60}}, {});
     EVALUATION_ERRORS errors;
     PATH out = draw(label, "Label", errors);
-    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message;
+    ASSERT_TRUE(errors.errors.empty()) << errors.errors[0].message.text();
     ASSERT_GT(out.count, 100);
     BOX box = bounds(out);
     EXPECT_NEAR(box.x0, 300, 1e-6);
@@ -250,7 +250,8 @@ TEST_F(SampleTemplates, EveryTemplateEvaluates) {
         for (int i = shape.point_count(); i < shape.slot_count(); ++i) shape.points[i].u = 0.5;
         EVALUATION_ERRORS errors;
         PATH out = draw(shape, name, errors);
-        for (const EVAL_ERROR& e : errors.errors) ADD_FAILURE() << e.kind << " " << e.message;
+        for (const EVAL_ERROR& e : errors.errors)
+            ADD_FAILURE() << e.kind << " " << e.message.text();
         EXPECT_GT(out.count, 0);
     }
 }

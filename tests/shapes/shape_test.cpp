@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "geometry/no_fonts.h"
 #include "language/error.h"
 #include "shapes/evaluation_errors.h"
 
@@ -224,7 +225,43 @@ TEST(EvaluationErrors, KeepsThePathAndRecordsEachTemplateOnce) {
     EXPECT_EQ(errors.errors[0].shape, 0);
     EXPECT_EQ(errors.errors[0].template_name, "Bad");
     EXPECT_EQ(errors.errors[0].kind, kUndefinedFunction);
-    EXPECT_EQ(errors.errors[0].message, "Undefined function called: NOPE");
+    EXPECT_EQ(errors.errors[0].message.text(), "Undefined function called: NOPE");
+}
+
+// No font for the text word: the rest of the shape draws, and the caller
+// hears of it unless the template meets a worse problem.
+TEST(EvaluationErrors, AMissingFontIsKeptButAnErrorOutranksIt) {
+    FSHAPE_TPL label = make_template(2, 2, "", "P0 ZHABA P0 MOVETO P1 LINETO");
+    EVALUATION_ERRORS errors;
+    PATH out(2);
+    auto evaluate_with = [&](double x1) {
+        FSHAPE s(label);
+        s.set_point(0, 10, 10);
+        s.set_point(1, x1, 10);
+        out.reset();
+        return errors.evaluate(s, out, 0, "Label");
+    };
+    {
+        NO_FONTS none(TAMLOR_BIN_DIR);
+        EXPECT_TRUE(evaluate_with(50));
+        EXPECT_EQ(out.count, 2);  // the line after the text
+        ASSERT_EQ(errors.errors.size(), 1u);
+        EXPECT_EQ(errors.errors[0].kind, kNotAnError);
+        EXPECT_EQ(errors.errors[0].message.kind(), MESSAGE_KIND::font_not_found);
+        EXPECT_EQ(errors.errors[0].message.text(),
+                  "no font found for the face \"Arial\"; its text is not drawn");
+        EXPECT_TRUE(evaluate_with(60));
+        EXPECT_EQ(errors.errors.size(), 1u);
+    }
+    // A later evaluation of the same template that ends in an error.
+    FSHAPE_TPL broken = make_template(2, 2, "", "P0 MOVETO NOPE");
+    FSHAPE s(broken);
+    s.set_point(0, 10, 10);
+    out.reset();
+    EXPECT_FALSE(errors.evaluate(s, out, 1, "Label"));
+    ASSERT_EQ(errors.errors.size(), 1u);
+    EXPECT_EQ(errors.errors[0].kind, kUndefinedFunction);
+    EXPECT_EQ(errors.errors[0].shape, 1);
 }
 
 TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
@@ -252,9 +289,9 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     EXPECT_EQ(errors.errors[0].template_name, "Swarm");
     EXPECT_EQ(errors.errors[0].shape, 3);
     EXPECT_EQ(errors.errors[0].kind, kPathTooLong);
-    EXPECT_NE(errors.errors[0].message.find("more than the 8192 a shape may have"),
+    EXPECT_NE(errors.errors[0].message.text().find("more than the 8192 a shape may have"),
               std::string::npos)
-        << errors.errors[0].message;
+        << errors.errors[0].message.text();
 
     // 512 copies have few points, but their edges pile up just as badly.
     FSHAPE_TPL piled = triangle_copies(9);
@@ -263,9 +300,9 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     // The renderer relies on a counted outline being one it may uncross.
     EXPECT_TRUE(errors.edges_counted());
     ASSERT_EQ(errors.errors.size(), 2u);
-    EXPECT_NE(errors.errors[1].message.find("edges overlap in more than 20000 pairs"),
+    EXPECT_NE(errors.errors[1].message.text().find("edges overlap in more than 20000 pairs"),
               std::string::npos)
-        << errors.errors[1].message;
+        << errors.errors[1].message.text();
 
     EXPECT_TRUE(evaluate_at(one, 0, "Triangle"));
     EXPECT_EQ(out.count, 4);
@@ -277,9 +314,9 @@ TEST(EvaluationErrors, OutlinesTooLargeToDrawAreReportedOnceAndDrawNothing) {
     EXPECT_EQ(out.count, 0);
     EXPECT_TRUE(errors.edges_counted());
     ASSERT_EQ(errors.errors.size(), 3u);
-    EXPECT_NE(errors.errors[2].message.find("the outline has 64 edges lying on one another"),
+    EXPECT_NE(errors.errors[2].message.text().find("the outline has 64 edges lying on one another"),
               std::string::npos)
-        << errors.errors[2].message;
+        << errors.errors[2].message.text();
 
     // A line of text: counted, and drawn.
     FSHAPE_TPL text = make_template(1, 1, "", "P0 ZHABA");

@@ -296,7 +296,7 @@ TEST_F(Loader, LanguageErrorsNameTemplateLineAndKind) {
         EXPECT_EQ(e.name, "Bad") << c.label;
         EXPECT_EQ(e.line, 6) << c.label;
         EXPECT_EQ(e.kind, c.kind) << c.label;
-        EXPECT_EQ(e.message, c.message) << c.label;
+        EXPECT_EQ(e.message.text(), c.message) << c.label;
 
         ASSERT_EQ(report.items.size(), 1u) << c.label;
         EXPECT_EQ(report.items[0].file, path()) << c.label;

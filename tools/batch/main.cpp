@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     STDERR_REPORT report;
-    set_process_report(&report);
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // every progress text shows at once
     // What the run is reading, for a message when memory runs out.
     std::string reading = "template.set";
@@ -77,13 +76,11 @@ int main(int argc, char** argv) {
             return console(step);
         };
         BATCH_STATUS status = run_batch(doc, argv[1], report, progress);
-        set_process_report(nullptr);
         return static_cast<int>(status);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
         std::fprintf(stderr, "\ntamlor-batch: not enough memory while reading %s; stopped\n",
                      reading.c_str());
-        set_process_report(nullptr);
         return static_cast<int>(BATCH_STATUS::some_failed);
     }
 }

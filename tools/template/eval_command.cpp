@@ -98,7 +98,7 @@ int eval_command(int argc, char** argv) {
     for (const TEMPLATE_ERROR& e : library.errors) {
         if (e.name != name) continue;
         std::fprintf(stderr, "%s:%d: template \"%s\" did not load cleanly: error %d: %s\n",
-                     file.c_str(), e.line, name.c_str(), e.kind, e.message.c_str());
+                     file.c_str(), e.line, name.c_str(), e.kind, e.message.text().c_str());
     }
     FSHAPE shape(found->second);
     const int scalar_count = shape.param_count();
@@ -126,6 +126,7 @@ int eval_command(int argc, char** argv) {
     const char* message = error(e.kind).message();
     std::cout << "error " << e.kind << ' ' << message << '\n';
     // The fuller text names what went wrong ("Undefined function called: X").
-    if (e.message != message) std::fprintf(stderr, "%s\n", e.message.c_str());
+    if (const std::string text = e.message.text(); text != message)
+        std::fprintf(stderr, "%s\n", text.c_str());
     return 3;
 }
