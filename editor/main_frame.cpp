@@ -171,8 +171,11 @@ void CMainFrame::create_timeline() {
     QAction* shown = action(ID_VIEW_TIMELINE);
     shown->setCheckable(true);
     shown->setChecked(true);
-    connect(timeline_, &QDockWidget::visibilityChanged, this,
-            [this, shown] { shown->setChecked(!timeline_->isHidden()); });
+    // Tied to the action, not the window: the dock still reports being hidden
+    // while the window is destroyed, when the window is no longer a CMainFrame.
+    QDockWidget* dock = timeline_;
+    connect(dock, &QDockWidget::visibilityChanged, shown,
+            [dock, shown] { shown->setChecked(!dock->isHidden()); });
 }
 
 void CMainFrame::create_status_bar() {

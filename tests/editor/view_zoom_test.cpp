@@ -15,6 +15,7 @@
 #include "editor/logic/command_ids.h"
 #include "editor/logic/onion_skin.h"
 #include "editor/main_frame.h"
+#include "editor/timeline_dock.h"
 #include "editor/view_scroller.h"
 #include "editor_fixture.h"
 
@@ -34,8 +35,9 @@ struct ShownFrame {
     CChildView& view = *frame.view();
     VIEW_MODEL& model = view.model();
 
+    // The view's size, whatever the timeline below it takes.
     explicit ShownFrame(QSize size = QSize(900, 640)) {
-        frame.resize(size);
+        frame.resize(size.width(), size.height() + frame.timeline()->sizeHint().height());
         frame.show();
         if (!QTest::qWaitForWindowExposed(&frame)) qWarning("the window was not shown");
     }

@@ -9,6 +9,7 @@
 #include "base/report.h"
 #include "render/batch.h"
 #include "render/console_progress.h"
+#include "tools/console/console_report.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ const char kHelp[] =
     "way (a template error or a template missing from template.set: the briefing is\n"
     "written, but a shape draws less than it should); the other lines still run.\n"
     "2 when the batch file cannot be opened or the arguments are wrong.\n";
-
-class STDERR_REPORT : public REPORT {
-  public:
-    void report(const REPORT_ITEM& item) override {
-        std::fflush(stdout);  // keep progress and messages in order on a terminal
-        std::fprintf(stderr, "%s\n", item.format().c_str());
-        std::fflush(stderr);
-    }
-    using REPORT::report;
-};
 
 }  // namespace
 

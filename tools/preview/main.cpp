@@ -19,6 +19,7 @@
 #include "preview/out_of_memory.h"
 #include "preview/png_writer.h"
 #include "preview_options.h"
+#include "tools/console/console_report.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ constexpr int kExitDamaged = 1;
 constexpr int kExitUsage = 2;
 constexpr int kProgressEvery = 50;       // frames between progress lines
 constexpr int kIndexProblemsShown = 10;  // the rest is --check's job
-
-class STDERR_REPORT : public REPORT {
-  public:
-    int count = 0;
-    void report(const REPORT_ITEM& item) override {
-        ++count;
-        std::fprintf(stderr, "%s%s\n", item.file.empty() ? "tamlor-preview: " : "",
-                     item.format().c_str());
-    }
-    using REPORT::report;
-};
 
 void say(const std::string& text) {
     std::fprintf(stderr, "tamlor-preview: %s\n", text.c_str());
@@ -170,7 +160,7 @@ int main(int argc, char** argv) {
         std::fputs(kPreviewUsage, stdout);
         return kExitDone;
     }
-    STDERR_REPORT report;
+    STDERR_REPORT report("tamlor-preview: ");
     try {
         BRIEFING briefing;
         if (!load_briefing(options->briefing_dir, briefing, report)) return kExitUsage;

@@ -7,6 +7,7 @@
 
 #include "language/error.h"
 #include "templates/template_loader.h"
+#include "tools/console/console_report.h"
 #include "tools/template/commands.h"
 
 namespace {
@@ -24,9 +25,7 @@ constexpr const char* kHelp =
     "file) or the usage is wrong.\n";
 
 int bad_usage(const std::string& why) {
-    std::fprintf(stderr, "tamlor-template check: %s\n%s'tamlor-template check --help' explains.\n",
-                 why.c_str(), kUsage);
-    return 2;
+    return usage_error("tamlor-template check", why, kUsage);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shapes/evaluation_errors.h"
 #include "shapes/shape.h"
 #include "templates/template_loader.h"
+#include "tools/console/console_report.h"
 #include "tools/template/commands.h"
 #include "tools/template/print_path.h"
 
@@ -46,9 +47,7 @@ bool parse_point(const std::string& text, PNT& out) {
 }
 
 int bad_usage(const std::string& why) {
-    std::fprintf(stderr, "tamlor-template eval: %s\n%s'tamlor-template eval --help' explains.\n",
-                 why.c_str(), kUsage);
-    return 2;
+    return usage_error("tamlor-template eval", why, kUsage);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "geometry/ctrl_point.h"
 #include "language/builtins.h"
 #include "language/machine.h"
+#include "tools/console/console_report.h"
 #include "tools/template/commands.h"
 #include "tools/template/print_path.h"
 
@@ -52,10 +53,8 @@ type 6 moves, 2 draws a line, three 4s draw a cubic curve.  Words:
     }
 }
 
-int usage_error(const std::string& text) {
-    std::cerr << "tamlor-template run: " << text << '\n'
-              << kUsage << "'tamlor-template run --help' explains the language.\n";
-    return 2;
+int bad_usage(const std::string& why) {
+    return usage_error("tamlor-template run", why, kUsage, "the language");
 }
 
 std::optional<int> slot_count(std::string_view text) {
@@ -108,20 +107,19 @@ int run_command(int argc, char** argv) {
         if (count) {
             std::string_view option = arg.substr(0, arg.find('='));
             if (option != "--points" && option != "--scalars")
-                return usage_error("unknown option " + std::string(arg));
+                return bad_usage("unknown option " + std::string(arg));
             std::string_view value;
             if (option.size() < arg.size()) {
                 value = arg.substr(option.size() + 1);
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                return usage_error(std::string(option) + " needs a count");
+                return bad_usage(std::string(option) + " needs a count");
             }
             std::optional<int> n = slot_count(value);
             if (!n) {
-                return usage_error(std::string(option) + " takes a whole number 0.." +
-                                   std::to_string(kMaxSlots) + ", not '" + std::string(value) +
-                                   "'");
+                return bad_usage(std::string(option) + " takes a whole number 0.." +
+                                 std::to_string(kMaxSlots) + ", not '" + std::string(value) + "'");
             }
             *count = *n;
             continue;
@@ -130,10 +128,10 @@ int run_command(int argc, char** argv) {
             text = argv[++i];
             continue;
         }
-        if (text) return usage_error("give the code as one argument (quote it)");
+        if (text) return bad_usage("give the code as one argument (quote it)");
         text = std::string(arg);  // anything else, "-2 ABS" included, is code
     }
-    if (!text) return usage_error("no code to run");
+    if (!text) return bad_usage("no code to run");
 
     FORTH::CODE code;
     std::ostringstream out;
