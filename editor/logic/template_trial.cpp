@@ -1,5 +1,6 @@
 #include "editor/logic/template_trial.h"
 
+#include "render/shape_outline.h"
 #include "shapes/evaluation_errors.h"
 
 std::vector<REPORT_ITEM> template_trial_problems(TemplateLoader& templates,
@@ -14,8 +15,10 @@ std::vector<REPORT_ITEM> template_trial_problems(TemplateLoader& templates,
         // Apart and off the origin: a shape whose points are all near zero is
         // not drawn at all.
         for (int i = 0; i < shape.point_count(); ++i) shape.set_point(i, 40 + 37 * i, 30 + 23 * i);
-        path.reset();
-        errors.evaluate(shape, path, 0, name);
+        // Prepared as the renderer prepares it, so that an outline it would
+        // refuse is reported here too.
+        RAND_SEQUENCE random;
+        prepare_shape(shape, path, 0, name, random, errors);
     }
     for (const EVAL_ERROR& e : errors.errors)
         problems.emplace_back(
