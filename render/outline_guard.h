@@ -34,7 +34,9 @@ long long flattened_points(const PATH& path, double flatness);
 // line of text has a pair or two per edge.
 constexpr long long kMaxOverlappingEdges = 20000;
 // Outlines of fewer points cannot reach kMaxOverlappingEdges (they have no
-// more edges than points); they need no count.
+// more edges than points).  Those estimated at this many or more have their
+// edges counted before anything else is checked of them, the others last,
+// which decides the refusal told of an outline that fails more than one check.
 constexpr long long kOverlapsCountedFrom = 201;
 
 // Pairs of edges of the flattened outline whose boxes, widened by `margin`
