@@ -20,6 +20,7 @@
 #include "render/mask_workers.h"
 #include "render/part_files.h"
 #include "render/raster.h"
+#include "render/shape_outline.h"
 #include "shapes/evaluation_errors.h"
 
 namespace {
@@ -199,6 +200,7 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
     std::vector<std::optional<SHAPE_KEY>> last_state(shapes);
     RAND_SEQUENCE random;  // every render nudges its outlines alike
     EVALUATION_ERRORS errors;
+    PATH evaluated;  // each shape's path in turn
     // The caller's thread rasterises too, so one helper fewer than cores.
     const int helpers = options.threads == kAllCores ? usable_cores() - 1 : options.threads;
     PART_WRITER out(shapes, helpers, options.max_part_bytes, report);
@@ -227,17 +229,8 @@ bool render_briefing(SEQUENCE_DOCUMENT& doc, const std::string& path, int p1, in
                 bool drawn = !unchanged(last_state[i], s);
                 if (drawn) {
                     last_state[i] = s.snapshot();
-                    PATH outline(2);
-                    outline.reset();
-                    errors.evaluate(s, outline, i, doc.template_name(i));
                     OUTLINE prepared =
-                        prepare_outline(outline, s.get_width(), random, errors.edges_counted());
-                    if (prepared.too_many_points)
-                        errors.outline_refused(i, doc.template_name(i),
-                                               outline_points_problem(prepared.too_many_points));
-                    else if (prepared.stacked_edges)
-                        errors.outline_refused(i, doc.template_name(i),
-                                               stacked_edges_problem(prepared.stacked_edges));
+                        prepare_shape(s, evaluated, i, doc.template_name(i), random, errors);
                     if (!out.add_mask(std::move(prepared))) return false;
                 }
                 out.add_line(f, i, drawn, s.get_colour(), index_opacity(s.get_alpha()));

@@ -16,9 +16,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "geometry/outline_size.h"
 #include "render/libart_outline.h"
 #include "render/mask_pack.h"
+#include "render/outline_guard.h"
 
 // libart's uncrossing code (art_svp_wind.o) writes debugging notes such as
 // "colinear!" to the standard streams when it meets collinear edges, and its
@@ -225,32 +225,37 @@ void pack_scan_line(void* data, int y, int start, ArtSVPRenderAAStep* steps, int
 
 }  // namespace
 
-OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random, bool edges_counted) {
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random) {
     OUTLINE outline;
     outline.width = width;
     outline.wind = path.wind;
-    if (!path.items || path.count <= 0 || !starts_with_move(path) || !usable_path(path))
-        return outline;
-    VPATH flat(art_bez_path_to_vec(path.items, kOutlineFlatness));
-    if (!flat || degenerate(flat.get())) return outline;
+    if (!path.items || path.count <= 0) return outline;
     // Uncrossing takes minutes on outlines far larger than any shape, or
     // whose edges pile up, and loops forever on some with edges lying on one
-    // another; they are not drawn.  Shape evaluation reports the ones its
-    // estimate finds with the template's name, the caller those found here.
-    // Flattening makes more points than the estimate of some curves (tiny
-    // ones above all), so the points are counted again.
-    if (const long long points = points_of(flat.get()); points > kMaxOutlinePoints) {
-        outline.too_many_points = points;
+    // another; they are not drawn.  A path estimated far too large is refused
+    // before flattening, which would take long and much memory on it.
+    const long long estimate = flattened_points(path, kOutlineFlatness);
+    if (estimate > kMaxOutlinePoints) {
+        outline.refused = outline_points_problem(estimate);
         return outline;
     }
-    if (!edges_counted) {
-        const EDGE_OVERLAPS o = edge_overlaps(flat.get(), width / 2.0, kMaxOverlappingEdges);
-        if (o.pairs >= kMaxOverlappingEdges) return outline;
-        if (o.most_stacked > kMaxStackedEdges) {
-            outline.stacked_edges = o.most_stacked;
-            return outline;
-        }
+    if (!starts_with_move(path) || !usable_path(path)) return outline;
+    VPATH flat(art_bez_path_to_vec(path.items, kOutlineFlatness));
+    if (!flat) return outline;
+    // The order of the checks decides which refusal is reported: larger
+    // outlines have their edges counted first, smaller ones last, when their
+    // real points are known to be few enough.
+    const bool counted_first = estimate >= kOverlapsCountedFrom;
+    if (counted_first) outline.refused = overlap_problem(flat.get(), width);
+    if (!outline.refused.empty() || degenerate(flat.get())) return outline;
+    // Flattening makes more points than the estimate of some curves (tiny
+    // ones above all), so they are counted again.
+    if (const long long points = points_of(flat.get()); points > kMaxOutlinePoints) {
+        outline.refused = outline_points_problem(points);
+        return outline;
     }
+    if (!counted_first) outline.refused = overlap_problem(flat.get(), width);
+    if (!outline.refused.empty()) return outline;
     if (width == 0) flat = closed_outline(flat.get());
     outline.points.reset(new FLAT_OUTLINE{perturb(flat.get(), random)});
     return outline;
@@ -311,7 +316,12 @@ void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double al
               int top) {
     if (picture.channels != 3 || picture.width <= 0 || picture.height <= 0) return;
     RAND_SEQUENCE random;
-    SVP svp = make_svp(path, width, random);
+    draw_rgb(prepare_outline(path, width, random), picture, colour, alpha, left, top);
+}
+
+void draw_rgb(const OUTLINE& outline, IMAGE& picture, int colour, double alpha, int left, int top) {
+    if (picture.channels != 3 || picture.width <= 0 || picture.height <= 0) return;
+    SVP svp = outline_svp(outline);
     if (!svp) return;
     // libart writes the word's "red" byte first; the picture stores blue
     // first, and the packed colour holds blue in its top byte, so shifting it

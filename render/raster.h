@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/image.h"
+#include "base/message.h"
 #include "geometry/path.h"
 #include "render/rand_sequence.h"
 
@@ -29,23 +30,19 @@ struct OUTLINE {
     FLAT_POINTS points;  // empty when the path draws nothing
     int width = 0;
     int wind = 0;
-    // Why a path that would draw was refused, for the caller to report: its
-    // flattened points (more than kMaxOutlinePoints), or the most edges lying
-    // on one another (more than kMaxStackedEdges); else 0.
-    long long too_many_points = 0;
-    int stacked_edges = 0;
+    // Why a path that would draw was refused as too costly to uncross (its
+    // flattened points, or its edges overlapping or lying on one another),
+    // for the caller to report; empty otherwise.
+    MESSAGE refused;
 };
 
 // Empty points when the path is empty, degenerate (every flattened point
 // within 1.0 of the first in x and y), unusable (coordinates not finite or
-// beyond kMaxCoordinate) or too costly to uncross (beyond kMaxOutlinePoints
-// flattened points, kMaxOverlappingEdges pairs of overlapping edges at this
-// width, or more than kMaxStackedEdges edges lying on one another).  edges_counted: the caller has
-// already counted the path's overlapping edges at this width and found fewer, as
-// EVALUATION_ERRORS::edges_counted() tells.  Takes two numbers from random
-// per point.
-OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random,
-                        bool edges_counted = false);
+// beyond kMaxCoordinate) or refused (see OUTLINE::refused; the limits are in
+// render/outline_guard.h).  The path is flattened once, and its edges counted
+// once, at this width.  Takes two numbers from random per point of an outline
+// that draws, none otherwise.
+OUTLINE prepare_outline(const PATH& path, int width, RAND_SEQUENCE& random);
 
 // Renders the outline's anti-aliased coverage at width x height and packs it
 // into out as pack_mask does (out must hold max_packed_size(width, height)
@@ -66,6 +63,10 @@ PIXEL_BOX draw_mask(const PATH& path, IMAGE& mask, int width);
 // is the path's (left, top), and the pixels are those the whole picture would
 // have there.
 void draw_rgb(const PATH& path, IMAGE& picture, int width, int colour, double alpha, int left = 0,
+              int top = 0);
+
+// The same for an outline already prepared (at its own width).
+void draw_rgb(const OUTLINE& outline, IMAGE& picture, int colour, double alpha, int left = 0,
               int top = 0);
 
 // alpha * scale truncated towards zero, modulo 256 (0..255); NaN gives 0.

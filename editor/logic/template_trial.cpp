@@ -14,6 +14,10 @@ std::vector<REPORT_ITEM> template_trial_problems(TemplateLoader& templates,
         // Apart and off the origin: a shape whose points are all near zero is
         // not drawn at all.
         for (int i = 0; i < shape.point_count(); ++i) shape.set_point(i, 40 + 37 * i, 30 + 23 * i);
+        // Evaluated only: whether the renderer draws an outline depends on
+        // where the points stand (these lie on one line, which collapses
+        // some shapes onto edges lying on one another), so refused outlines
+        // are told when a real pose is painted or rendered.
         path.reset();
         errors.evaluate(shape, path, 0, name);
     }

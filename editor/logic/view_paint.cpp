@@ -3,6 +3,7 @@
 #include "animation/pose.h"
 #include "editor/logic/view_model.h"
 #include "render/raster.h"
+#include "render/shape_outline.h"
 
 std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* background, IMAGE& picture,
                                    CANVAS_PART part, const std::vector<GHOST>& ghosts) {
@@ -10,21 +11,27 @@ std::vector<EVAL_ERROR> paint_view(SEQUENCE_DOCUMENT& doc, const IMAGE* backgrou
     if (background) picture.blit(*background, -part.x, -part.y);
     EVALUATION_ERRORS errors;
     PATH path;
+    // Every outline is nudged from a fresh sequence, so a shape paints alike
+    // wherever it stands in the list.
     for (const GHOST& ghost : ghosts) {
         if (ghost.shape < 0 || ghost.shape >= doc.shape_count()) continue;
         FSHAPE posed = doc.shape(ghost.shape);
         apply_key(posed, ghost.key);
-        path.reset();
-        errors.evaluate(posed, path, ghost.shape, doc.template_name(ghost.shape));
-        draw_rgb(path, picture, posed.get_width(), ghost.colour, kGhostAlpha, part.x, part.y);
-        draw_rgb(path, picture, kGhostLineWidth, ghost.colour, kGhostLineAlpha, part.x, part.y);
+        RAND_SEQUENCE random;
+        const OUTLINE fill =
+            prepare_shape(posed, path, ghost.shape, doc.template_name(ghost.shape), random, errors);
+        draw_rgb(fill, picture, ghost.colour, kGhostAlpha, part.x, part.y);
+        // An outline refused at the shape's width is not traced either.
+        if (!fill.refused.empty()) continue;
+        RAND_SEQUENCE line_random;
+        draw_rgb(prepare_outline(path, kGhostLineWidth, line_random), picture, ghost.colour,
+                 kGhostLineAlpha, part.x, part.y);
     }
     for (int i = 0; i < doc.shape_count(); ++i) {
         FSHAPE& shape = doc.shape(i);
-        path.reset();
-        errors.evaluate(shape, path, i, doc.template_name(i));
-        draw_rgb(path, picture, shape.get_width(), shape.get_colour(), shape.get_alpha(), part.x,
-                 part.y);
+        RAND_SEQUENCE random;
+        draw_rgb(prepare_shape(shape, path, i, doc.template_name(i), random, errors), picture,
+                 shape.get_colour(), shape.get_alpha(), part.x, part.y);
     }
     return std::move(errors.errors);
 }

@@ -218,10 +218,11 @@ TEST(DrawMask, OutlinesFlattenedBeyondTheLimitAreRefusedWithTheirCount) {
     RAND_SEQUENCE random;
     const OUTLINE below = prepare_outline(grains(240), 0, random);
     EXPECT_TRUE(below.points);
-    EXPECT_EQ(below.too_many_points, 0);
+    EXPECT_TRUE(below.refused.empty());
     const OUTLINE over = prepare_outline(grains(249), 0, random);
     EXPECT_FALSE(over.points);
-    EXPECT_EQ(over.too_many_points, 8220);
+    EXPECT_EQ(over.refused.text(),
+              "the outline flattens to some 8220 points, more than the 8192 a shape may have");
     IMAGE m = blank_mask();
     EXPECT_TRUE(draw_mask(grains(249), m, 0).empty());
 }
@@ -240,10 +241,11 @@ TEST(DrawMask, OutlinesWithEdgesLyingOnOneAnotherAreNotDrawn) {
         return p;
     };
     RAND_SEQUENCE random;
-    EXPECT_EQ(prepare_outline(lines(2), 0, random).stacked_edges, 0);
+    EXPECT_TRUE(prepare_outline(lines(2), 0, random).refused.empty());
     EXPECT_TRUE(prepare_outline(lines(2), 0, random).points);
     const OUTLINE refused = prepare_outline(lines(3), 0, random);
-    EXPECT_EQ(refused.stacked_edges, 6);
+    EXPECT_EQ(refused.refused.text(),
+              "the outline has 6 edges lying on one another, more than the 4 a shape may have");
     EXPECT_FALSE(refused.points);
     IMAGE m = blank_mask();
     EXPECT_TRUE(draw_mask(lines(3), m, 0).empty());

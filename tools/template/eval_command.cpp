@@ -9,6 +9,7 @@
 
 #include "base/number_text.h"
 #include "language/error.h"
+#include "render/shape_outline.h"
 #include "shapes/evaluation_errors.h"
 #include "shapes/shape.h"
 #include "templates/template_loader.h"
@@ -114,10 +115,15 @@ int eval_command(int argc, char** argv) {
     }
     for (size_t j = 0; j < params.size(); ++j) shape.set_param(static_cast<int>(j), params[j]);
 
-    PATH out(2);
-    out.reset();
+    PATH out;
     EVALUATION_ERRORS errors;
-    bool ok = errors.evaluate(shape, out, 0, name);
+    RAND_SEQUENCE random;
+    // Prepared as the renderer prepares it: an outline it refuses draws
+    // nothing, so nothing is printed of it.
+    if (!prepare_shape(shape, out, 0, name, random, errors).refused.empty()) out.reset();
+    // The one template's first problem; one that let the evaluation finish
+    // (no font for its text) is no error.
+    const bool ok = errors.errors.empty() || errors.errors.front().kind == kNotAnError;
     std::cout << "out " << out.wind << ' ' << out.count << '\n';
     print_elements(std::cout, out);
     if (ok) return 0;

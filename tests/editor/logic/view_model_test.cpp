@@ -233,3 +233,25 @@ TEST_F(ViewModel, TemplatesThatFailWhenDrawnAreFoundAtStartUp) {
     EXPECT_EQ(problems[0].text.rfind("template \"Broken\": ", 0), 0u) << problems[0].text;
     EXPECT_NE(problems[0].text.find("(when drawn)"), std::string::npos);
 }
+
+// A shape whose outline the rasteriser refuses is told once, in the words a
+// render uses, however often it is painted (as a ghost too), and its ghost is
+// not traced.
+TEST_F(ViewModel, PaintingTellsOfARefusedOutlineOnce) {
+    // A line drawn three times over: six edges lying on one another.
+    FSHAPE_TPL& lines = model.doc.templates.lookup("Lines");
+    lines.define_slots(1, 1, "");
+    lines.set_code("[ 5,5,6 9,9,2 ] T= T POLYDRAW T POLYDRAW T POLYDRAW");
+    keyed("Lines", key_at({{40, 30}}));
+    const std::vector<GHOST> ghosts = {{0, key_at({{40, 30}}), kGhostBeforeColour}};
+    IMAGE picture;
+    const std::vector<EVAL_ERROR> errors =
+        paint_view(model.doc, nullptr, picture, {0, 0, 64, 64}, ghosts);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].template_name, "Lines");
+    EXPECT_EQ(errors[0].message.text(),
+              "the outline has 6 edges lying on one another, more than the 4 a shape may have; "
+              "the shape draws nothing");
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(pixel(picture, x, y), (std::vector<int>{0, 0, 0}));
+}

@@ -1,20 +1,12 @@
-#include "geometry/outline_size.h"
-
-#include <libart_lgpl/art_misc.h>
-#include <libart_lgpl/art_vpath_bpath.h>
+#include "render/outline_guard.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Coordinates beyond this are not flattened (the rasteriser draws nothing
-// beyond a million pixels either).
-constexpr double kLargestFlattened = 1e6;
 
 // Pieces a uniform split of the cubic needs to stay within flatness of it:
 // sqrt(3/4 * M / flatness), M the larger second difference of its points.
@@ -174,22 +166,15 @@ long long overlapping_edges(const ArtVpath* outline, double margin, long long ca
     return edge_overlaps(outline, margin, cap).pairs;
 }
 
-EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap) {
-    // Flattening loops for ages on huge or undefined coordinates and needs a
-    // start: such paths are not drawn at all, so they have no edges here.
-    if (!path.items || path.count == 0) return {};
-    if (path[0].code != ART_MOVETO && path[0].code != ART_MOVETO_OPEN) return {};
-    // Only a curve's control points are read besides every end point.
-    auto large = [](double c) { return !(std::fabs(c) <= kLargestFlattened); };
-    for (int i = 0; i < path.count; ++i) {
-        const ArtBpath& e = path[i];
-        if (large(e.x3) || large(e.y3)) return {};
-        if (e.code == ART_CURVETO && (large(e.x1) || large(e.y1) || large(e.x2) || large(e.y2)))
-            return {};
-    }
-    struct VPATH_FREE {
-        void operator()(ArtVpath* v) const { art_free(v); }
-    };
-    std::unique_ptr<ArtVpath, VPATH_FREE> flat(art_bez_path_to_vec(path.items, flatness));
-    return flat ? edge_overlaps(flat.get(), margin, cap) : EDGE_OVERLAPS{};
+MESSAGE outline_points_problem(long long points) {
+    return MESSAGE(MESSAGE_KIND::outline_too_many_points, {points, kMaxOutlinePoints});
+}
+
+MESSAGE overlap_problem(const ArtVpath* outline, int width) {
+    const EDGE_OVERLAPS o = edge_overlaps(outline, width / 2.0, kMaxOverlappingEdges);
+    if (o.pairs >= kMaxOverlappingEdges)
+        return MESSAGE(MESSAGE_KIND::outline_edges_overlap, {kMaxOverlappingEdges});
+    if (o.most_stacked > kMaxStackedEdges)
+        return MESSAGE(MESSAGE_KIND::outline_stacked_edges, {o.most_stacked, kMaxStackedEdges});
+    return {};
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+// The rasteriser's guards against libart's costly or endless uncrossing:
+// which flattened outlines it refuses to draw, and why.  For the rasteriser
+// and its tests alone, like render/libart_outline.h.
+
 #include <libart_lgpl/art_vpath.h>
 
+#include "base/message.h"
 #include "geometry/path.h"
 
 // How far curves may stray from the straight pieces that replace them when a
@@ -29,7 +34,9 @@ long long flattened_points(const PATH& path, double flatness);
 // line of text has a pair or two per edge.
 constexpr long long kMaxOverlappingEdges = 20000;
 // Outlines of fewer points cannot reach kMaxOverlappingEdges (they have no
-// more edges than points); they need no count.
+// more edges than points).  Those estimated at this many or more have their
+// edges counted before anything else is checked of them, the others last,
+// which decides the refusal told of an outline that fails more than one check.
 constexpr long long kOverlapsCountedFrom = 201;
 
 // Pairs of edges of the flattened outline whose boxes, widened by `margin`
@@ -52,7 +59,10 @@ struct EDGE_OVERLAPS {
 // pairs (within a hundredth of a pixel), found on the same sweep.
 EDGE_OVERLAPS edge_overlaps(const ArtVpath* outline, double margin, long long cap);
 
-// The same for a path, flattened within `flatness`; nothing for a path without
-// a starting move or with coordinates beyond a million (nothing draws those:
-// the rasteriser refuses exactly these paths).
-EDGE_OVERLAPS edge_overlaps(const PATH& path, double flatness, double margin, long long cap);
+// "the outline flattens to some N points, more than the ... a shape may have".
+MESSAGE outline_points_problem(long long points);
+
+// Why the flattened outline, drawn at `width` (0 fills it), must not be
+// uncrossed: its edges overlap in kMaxOverlappingEdges pairs or more, or more
+// than kMaxStackedEdges lie on one another; empty when neither.
+MESSAGE overlap_problem(const ArtVpath* outline, int width);

@@ -1,4 +1,4 @@
-#include "geometry/outline_size.h"
+#include "render/outline_guard.h"
 
 #include <gtest/gtest.h>
 #include <libart_lgpl/art_misc.h>
