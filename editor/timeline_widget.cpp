@@ -94,6 +94,11 @@ void TimelineWidget::scrollContentsBy(int, int) {
 void TimelineWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     update_layout();
+    // The selected shape's row stays whole in sight as the dock shrinks.
+    if (shown_selected_ >= 0) {
+        layout_.scroll_to_show_row(shown_selected_);
+        update_scroll_bars();
+    }
 }
 
 void TimelineWidget::changeEvent(QEvent* event) {

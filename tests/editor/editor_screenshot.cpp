@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "editor/language.h"
 #include "editor/logic/command_ids.h"
 #include "editor/main_frame.h"
+#include "editor/string_table.h"
 #include "editor/timeline_dock.h"
 
 namespace {
@@ -129,6 +131,9 @@ int main(int argc, char** argv) {
     if (onion) frame.action(ID_VIEW_ONION_SKIN)->trigger();
     QApplication::processEvents();
     frame.view()->model().sync_view();
+    // The start-up notice names this machine's template folder; the pictures
+    // show the idle prompt instead.
+    frame.statusBar()->showMessage(load_string(IDS_IDLE_MESSAGE));
     const QImage window = menu < 0 ? frame.grab().toImage() : with_menu(frame, menu);
     if (window.isNull()) return 1;
     frame.menuBar()->setActiveAction(nullptr);
