@@ -36,8 +36,9 @@ const char kHelp[] =
     "Progress goes to standard output, problems to standard error (file and line).\n"
     "Exit status: 0 when every line was read, loaded and rendered; 1 when a line was\n"
     "bad, a sequence could not be loaded or rendered, or a problem was reported on the\n"
-    "way (a template error or a template missing from template.set: the briefing is\n"
-    "written, but a shape draws less than it should); the other lines still run.\n"
+    "way (a template error, a template missing from template.set or no font for a\n"
+    "text: the briefing is written, but a shape draws less than it should); the other\n"
+    "lines still run.\n"
     "2 when the batch file cannot be opened or the arguments are wrong.\n";
 
 }  // namespace
