@@ -1,7 +1,8 @@
 #!/bin/sh
 # The editor on a real X server, driven by keys and the mouse as an author
-# would: add a shape and a keyframe, drag it, save, undo, redo, save in place
-# without a dialog, exit; then the written sequence is checked.
+# would: add a shape and a keyframe, zoom to 200 %, drag it, back to 100 %,
+# save, undo, redo, save in place without a dialog, exit; then the written
+# sequence is checked.
 #   sh editor_session.sh BIN_DIR [SOURCE_DIR]
 BIN="$(cd "$1" && pwd)/tamlor"
 SRC="$(cd "${2:-$(dirname "$0")/../..}" && pwd)"
@@ -119,9 +120,16 @@ xdo key Return
 focus_main
 settle
 
+# Ctrl+= twice: 150 %, then 200 %, so the drag below moves the point half
+# as far on the canvas as the mouse moves on screen.
+xdo key ctrl+equal
+settle
+xdo key ctrl+equal
+settle
+
 # The new shape's points lie at the view's top left corner: press there (or,
 # should the press miss the handle, anywhere in the view drags the whole
-# shape), move, release.  Either way the first point ends near (60, 40).
+# shape), move, release.  Either way the first point ends near (30, 20).
 eval "$(timeout "$STEP" xdotool getwindowgeometry --shell "$window")" || fail "window geometry"
 # The menu bar and tool bar stand above the view: the press lands a few
 # pixels into the view with bars of the usual height.
@@ -133,6 +141,8 @@ for d in 10 20 30 40 50 60; do
     xdo mousemove --sync "$((press_x + d))" "$((press_y + d * 2 / 3))"
 done
 xdo mouseup 1
+settle
+xdo key ctrl+0
 settle
 
 xdo key ctrl+s
@@ -176,7 +186,8 @@ editor_pid=""
 [ "$status" -eq 0 ] || fail "the editor ended with status $status"
 
 # One Arrow (the first template) with one keyframe at frame 0 whose first
-# point the drag moved; redo brought the drag back, so both saves agree.
+# point the drag at 200 % moved by half the mouse's way; redo brought the
+# drag back, so both saves agree.
 kfs="$tmp/work/session.kfs"
 [ "$(cat "$kfs")" = "$first" ] || fail "the second save differs from the first"
 tr -d '\r' <"$kfs" >"$tmp/session.txt"
@@ -185,6 +196,6 @@ keys=$(grep -c '^[0-9]' "$tmp/session.txt")
 [ "$keys" -eq 1 ] || fail "$keys keyframe lines, wanted 1"
 awk '/^[0-9]/ {
     if ($1 != 0 || $2 != 0) { print "keyframe of shape " $1 " at frame " $2; exit 1 }
-    if ($6 < 40 || $6 > 80 || $7 < 20 || $7 > 70) { print "first point at " $6 ", " $7; exit 1 }
+    if ($6 < 20 || $6 > 45 || $7 < 10 || $7 > 40) { print "first point at " $6 ", " $7; exit 1 }
 }' "$tmp/session.txt" >"$tmp/why" || fail "$(cat "$tmp/why")"
 echo "ok: $(grep '^[0-9]' "$tmp/session.txt")"
